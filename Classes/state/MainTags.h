@@ -1,0 +1,61 @@
+// The tags by which the main scene object's children are found again, and the order in which they are drawn.
+#pragma once
+
+enum class MainTag {
+    DrillExchange = 17,
+    BadNewsNotice = 18,
+    ReturnNotice = 19, // the offline reward, or the builds finished while away
+    VeinPanel = 20,
+    Title = 25,
+    MiniGame = 26,
+    PlanetFade = 30,
+    HelpNotice = 31,
+    QuitDialog = 32,
+    ReviewPrompt = 33,
+    TutorialOverlay = 34,
+    BoxPresentation = 43, // also the odds panel
+    VideoButtons = 44,
+    QuestButton = 45,
+    PlanetPointer = 53,
+    ResourceInfo = 54,
+    GiftNotice = 55,
+    PackageIcon = 205,
+    SpaceSearchNotice = 206,
+};
+
+enum class MainZ {
+    Background = 0,
+    FloorTable = 0,
+    TopBar = 1,
+    DepthLabels = 1,
+    ScrollArrows = 1,
+    PackageIcon = 1,
+    VideoButtons = 2,
+    QuestButton = 2,
+    NewsButton = 2,
+    PlanetButton = 3,
+    ResourceTable = 3,
+    VeinPanel = 4,
+    Popups = 5,
+    BottomBar = 6,
+    PlanetPointer = 6,
+    DrillExchange = 7,
+    Title = 8,
+    PopupsRaised = 8, // while the missing-resource popup covers the bottom bar
+    CurrencyPanels = 9,
+    BadNewsNotice = 10,
+    ReturnNotice = 10,
+    GiftNotice = 10,
+    MiniGame = 11,
+    HelpNotice = 12,
+    ReviewPrompt = 12,
+    SpaceSearchNotice = 12,
+    PlanetFade = 13,
+    BoxPresentation = 14,
+    ResourceInfo = 14,
+    FlyingMoney = 14,
+    NewsFlash = 14,
+    TutorialOverlay = 15,
+    UnlockAnimation = 16,
+    QuitDialog = 17,
+};
