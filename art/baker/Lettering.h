@@ -1,0 +1,12 @@
+// Makes words of any language fit the room that a drawing leaves them.
+#pragma once
+
+#include <string>
+
+namespace baker {
+
+// Shrinks every <text data-fit="W"> to at most W wide, about the middle of its line. With data-lines="N" it is first
+// broken into at most N lines.
+std::string fitLettering(const std::string& svg);
+
+} // namespace baker
