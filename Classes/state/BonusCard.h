@@ -34,8 +34,6 @@ enum class BonusCard {
     BadNewsTime = 23,
 };
 
-inline constexpr int kBonusCardCount = 24;
-
 // A card's class, also called the grade that deals it, runs from 0 (common) to 5 (rarest).
 inline constexpr int kCardClassCount = 6;
 inline constexpr int kCardsPerClass = 4;
