@@ -1,0 +1,148 @@
+// Text through Pango and Cairo. Everything is laid out unhinted at one reference size and scaled from there, so a
+// label that shrinks step by step loads no further fonts.
+#include "engine/graphics/Text.h"
+
+#include <fmt/core.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+constexpr double kReferenceSize = 32;
+constexpr std::size_t kMostRemembered = 2048;
+constexpr int kLargestImage = 4096;
+
+using Layout = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
+
+// In reference pixels.
+struct Metrics {
+    double left = 0;
+    double width = 0;
+    double height = 0;
+    bool breaksWord = false;
+};
+
+std::unordered_map<std::string, Metrics> remembered;
+
+PangoContext* context() {
+    static PangoContext* const instance = [] {
+        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(made, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(made, FALSE);
+        pango_context_set_language(made, pango_language_from_string("en"));
+        return made;
+    }();
+    return instance;
+}
+
+double scaleOf(const TextBlock& block) {
+    return std::max(block.fontSize, 1.f) / kReferenceSize;
+}
+
+int wrapWidthOf(const TextBlock& block) {
+    return block.wrapWidth > 0 ? pango_units_from_double(block.wrapWidth / scaleOf(block)) : -1;
+}
+
+Layout layOut(const TextBlock& block) {
+    Layout layout(pango_layout_new(context()), g_object_unref);
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, block.font.c_str());
+    pango_font_description_set_absolute_size(font, kReferenceSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+    pango_layout_set_width(layout.get(), wrapWidthOf(block));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout.get(), static_cast<PangoAlignment>(block.align));
+    char* valid = g_utf8_make_valid(block.text.data(), static_cast<gssize>(block.text.size()));
+    pango_layout_set_text(layout.get(), valid, -1);
+    g_free(valid);
+    return layout;
+}
+
+bool hasBrokenWord(PangoLayout* layout) {
+    int count = 0;
+    const PangoLogAttr* attributes = nullptr;
+    const char* text = pango_layout_get_text(layout);
+    for (int line = 1; line < pango_layout_get_line_count(layout); ++line) {
+        attributes = attributes ? attributes : pango_layout_get_log_attrs_readonly(layout, &count);
+        const auto start =
+            g_utf8_pointer_to_offset(text, text + pango_layout_get_line_readonly(layout, line)->start_index);
+        if (start < count && !attributes[start].is_line_break)
+            return true;
+    }
+    return false;
+}
+
+Metrics metricsOf(PangoLayout* layout) {
+    PangoRectangle lines;
+    pango_layout_get_extents(layout, nullptr, &lines);
+    return {pango_units_to_double(lines.x), pango_units_to_double(lines.width), pango_units_to_double(lines.height),
+            hasBrokenWord(layout)};
+}
+
+Metrics rememberedMetrics(const TextBlock& block) {
+    std::string key = fmt::format("{}|{}|{}", block.font, wrapWidthOf(block), block.text);
+    if (const auto found = remembered.find(key); found != remembered.end())
+        return found->second;
+    if (remembered.size() >= kMostRemembered)
+        remembered.clear();
+    return remembered[std::move(key)] = metricsOf(layOut(block).get());
+}
+
+} // namespace
+
+void setTextLanguage(const std::string& languageTag) {
+    PangoLanguage* language = pango_language_from_string(languageTag.c_str());
+    if (language == pango_context_get_language(context()))
+        return;
+    pango_context_set_language(context(), language);
+    remembered.clear();
+}
+
+Size measureText(const TextBlock& block) {
+    const Metrics metrics = rememberedMetrics(block);
+    return {static_cast<float>(std::ceil(metrics.width * scaleOf(block))),
+            static_cast<float>(std::ceil(metrics.height * scaleOf(block)))};
+}
+
+bool breaksInsideWord(const TextBlock& block) {
+    return rememberedMetrics(block).breaksWord;
+}
+
+int countMissingGlyphs(const TextBlock& block) {
+    return pango_layout_get_unknown_glyphs_count(layOut(block).get());
+}
+
+Image rasteriseText(const TextBlock& block) {
+    const Size size = measureText(block);
+    Image image{std::min(static_cast<int>(size.width) + 2 * kTextMargin, kLargestImage),
+                std::min(static_cast<int>(size.height) + 2 * kTextMargin, kLargestImage),
+                {}};
+    image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            image.width, image.height, image.width * 4);
+    cairo_t* canvas = cairo_create(surface);
+    const Layout layout = layOut(block);
+    cairo_translate(canvas, kTextMargin, kTextMargin);
+    cairo_scale(canvas, scaleOf(block), scaleOf(block));
+    cairo_move_to(canvas, -metricsOf(layout.get()).left, 0);
+    cairo_set_source_rgb(canvas, 1, 1, 1);
+    // Drawn as outlines: the glyph cache would otherwise keep a copy of every font at every size ever shown.
+    pango_cairo_layout_path(canvas, layout.get());
+    cairo_fill(canvas);
+    cairo_destroy(canvas);
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+// Pixels in memory, and reading them from picture files; the back end is engine/backends/SdlImage.cpp.
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Rows from the top; each pixel is 0xAARRGGBB with the colour premultiplied by alpha.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// From the file's header alone. Nothing for a file that is no WebP, PNG or JPEG picture of a sane size.
+std::optional<Size> readImageSize(const std::string& path);
+std::optional<Image> readImage(const std::string& path);
+bool writePng(const Image& image, const std::string& path);
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/graphics/Texture.h"
+
+#include "engine/platform/Files.h"
+
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+// Never destroyed, like the director.
+auto& cache = *new std::unordered_map<std::string, Ref<Texture>>;
+
+} // namespace
+
+std::string Texture::name() const {
+    const auto* file = std::get_if<File>(&source_);
+    return file ? file->name : std::string();
+}
+
+Texture* Texture::load(const std::string& name) {
+    Texture* texture = loadIfPresent(name);
+    if (!texture)
+        files().noteMissingAsset(name);
+    return texture;
+}
+
+Texture* Texture::loadIfPresent(const std::string& name) {
+    if (const auto cached = cache.find(name); cached != cache.end())
+        return cached->second;
+    const std::string path = files().assetPath(name);
+    const std::optional<Size> size = readImageSize(path);
+    if (!size)
+        return nullptr;
+    return cache[name] = makeRef<Texture>(*size, File{name, path});
+}
+
+void Texture::clearCache() {
+    cache.clear();
+}
+
+} // namespace engine

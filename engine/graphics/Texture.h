@@ -1,0 +1,38 @@
+// A picture of known size whose pixels are made only when a Display first draws it, and the cache of picture files.
+#pragma once
+
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Text.h"
+
+#include <variant>
+
+namespace engine {
+
+class Texture final : public Object {
+public:
+    struct File {
+        std::string name; // as asked for
+        std::string path;
+    };
+    // A picture file, a text, or a recorded drawing.
+    using Source = std::variant<File, TextBlock, DrawList>;
+
+    Texture(Size size, Source source) : size_(size), source_(std::move(source)) {}
+
+    Size size() const { return size_; }
+    const Source& source() const { return source_; }
+    // The picture's name; empty for a text or a drawing.
+    std::string name() const;
+
+    // An asset's name or an absolute path. Null, and noted as missing, when it cannot be read.
+    static Texture* load(const std::string& name);
+    // The same for a picture that need not exist, so nothing is noted.
+    static Texture* loadIfPresent(const std::string& name);
+    static void clearCache();
+
+private:
+    Size size_;
+    Source source_;
+};
+
+} // namespace engine
