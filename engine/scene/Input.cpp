@@ -14,9 +14,9 @@ bool collect(Node& node, Vec2 point, std::vector<Node*>& targets) {
     for (; child != children.rend() && (*child)->zOrder() >= 0; ++child)
         if (collect(**child, point, targets))
             return true;
-    if (node.touchMode() != TouchMode::None && node.acceptsTouch(point)) {
-        targets.push_back(&node);
-        if (node.touchMode() == TouchMode::Swallow)
+    if (Node* target = node.touchTarget(point)) {
+        targets.push_back(target);
+        if (target->touchMode() == TouchMode::Swallow)
             return true;
     }
     for (; child != children.rend(); ++child)

@@ -136,6 +136,10 @@ public:
     TouchMode touchMode() const { return touchMode_; }
     void setTouchMode(TouchMode mode) { touchMode_ = mode; }
     virtual bool acceptsTouch(Vec2 point) const { return containsWorldPoint(point); }
+    // Who gets a touch that lands on this node's place in the drawing order; null lets it pass.
+    virtual Node* touchTarget(Vec2 point) {
+        return touchMode_ != TouchMode::None && acceptsTouch(point) ? this : nullptr;
+    }
     virtual void onTouchBegan(const Touch&) {}
     virtual void onTouchMoved(const Touch&) {}
     virtual void onTouchEnded(const Touch&) {}

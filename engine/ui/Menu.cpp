@@ -58,6 +58,11 @@ bool MenuItem::isReachable() const {
            std::ranges::count(touchTargets(*director().runningScene(), centre), menu) > 0;
 }
 
+Node* MenuItem::touchTarget(Vec2 point) {
+    auto* menu = dynamic_cast<Menu*>(parent());
+    return menu && menu->itemAt(point) == this && menu->acceptsTouch(point) ? menu : nullptr;
+}
+
 Menu::Menu(const std::vector<MenuItem*>& items) {
     setPosition(size().centre());
     setPassesPaint(true);

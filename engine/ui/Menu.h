@@ -25,6 +25,7 @@ public:
     void activate();
     // Whether a tap at the item's centre would press it.
     bool isReachable() const;
+    Node* touchTarget(Vec2 point) override;
 
 private:
     Ref<Node> normal_;
@@ -46,6 +47,8 @@ public:
     virtual MenuItem* itemAt(Vec2 point) const;
 
     bool acceptsTouch(Vec2 point) const override;
+    // A menu draws nothing: it is reached through its items, at their place in the drawing order.
+    Node* touchTarget(Vec2) override { return nullptr; }
     void onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

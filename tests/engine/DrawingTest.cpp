@@ -1,0 +1,170 @@
+#include "engine/graphics/Display.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TableView.h"
+#include "tests/engine/Stage.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kBlackPixel = 0x000000;
+constexpr std::uint32_t kRedPixel = 0xff0000;
+constexpr std::uint32_t kGreenPixel = 0x00ff00;
+constexpr std::uint32_t kBluePixel = 0x0000ff;
+
+// Draws through the real back end, without a desktop.
+class Drawing : public Stage {
+protected:
+    void draw() {
+        std::string error;
+        if (!display_)
+            display_ = openDisplay({"test", director().designSize(), {}, true}, error);
+        ASSERT_TRUE(display_) << error;
+        DrawList list;
+        director().render(list);
+        image_ = display_->capture(list);
+    }
+
+    std::uint32_t pixel(int x, int y) const { return image_.at(x, image_.height - 1 - y) & 0xffffff; }
+
+    int inkIn(Rect area) const {
+        int count = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.top()); ++y)
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x)
+                count += pixel(x, y) != kBlackPixel;
+        return count;
+    }
+
+private:
+    std::unique_ptr<Display> display_;
+    Image image_;
+};
+
+// Three thousand rows of 100, red and blue in turn, each with a button in its left corner.
+class Table : public Drawing, public TableSource {
+protected:
+    Table() : table(scene->addChild(make<TableView>(*this, Size{720, 450}))) {
+        table->setPosition({0, 200});
+        table->reloadData();
+    }
+
+    int numberOfCellsInTableView(TableView*) override { return 3000; }
+    Size tableCellSizeForIndex(TableView*, int) override { return {720, 100}; }
+    Node* tableCellAtIndex(TableView*, int index) override {
+        Node* row = make<ColorLayer>(index % 2 == 0 ? kRed : Color{0, 0, 255}, kOpaque, Size{720, 100});
+        addButton(row, {50, 50}, [this, index](MenuItem*) {
+            pressedRow = index;
+            table->reloadKeepingOffset();
+        });
+        return row;
+    }
+
+    TableView* table;
+    int pressedRow = -1;
+};
+
+TEST_F(Drawing, SpritesAreCentredTintedAndOrdered) {
+    writeSquare("white.png", 100, 0xffffffff);
+    Sprite* front = scene->addChild(Sprite::create("white.png"));
+    front->setPosition({100, 100});
+    front->setColor(kRed);
+    Sprite* behind = front->addChild(Sprite::create("white.png"), -1);
+    behind->setPosition({100, 100});
+    behind->setColor(kGreen);
+    draw();
+    EXPECT_EQ(pixel(49, 49), kBlackPixel);
+    EXPECT_EQ(pixel(50, 50), kRedPixel);
+    EXPECT_EQ(pixel(149, 149), kRedPixel);
+    EXPECT_EQ(pixel(150, 150), kGreenPixel);
+
+    EXPECT_EQ(Sprite::create("absent.png"), nullptr);
+    EXPECT_TRUE(files().missingAssets().contains("absent.png"));
+}
+
+TEST_F(Drawing, AMaskCutsAHoleInARenderTexture) {
+    writeSquare("mask.png", 100, 0xffffffff);
+    Sprite* mask = Sprite::create("mask.png");
+    mask->setPosition({200, 300});
+    mask->setBlend(kBlendCutOut);
+    const std::initializer_list<Node*> layers{make<ColorLayer>(kRed), mask};
+    scene->addChild(make<ColorLayer>(kGreen));
+    scene->addChild(make<RenderTexture>(scene->size(), layers))->setPosition(scene->size().centre());
+    wait(0.1);
+    draw();
+    EXPECT_EQ(pixel(200, 300), kGreenPixel);
+    EXPECT_EQ(pixel(200, 980), kRedPixel);
+}
+
+TEST_F(Drawing, ASkeletonFollowsItsKeysSkinAndTimeScale) {
+    Skeleton* skeleton = scene->addChild(makeSlider());
+    skeleton->setPosition({100, 100});
+    skeleton->setAnimation("slide", false);
+    skeleton->setTimeScale(2);
+    wait(0.25);
+    draw();
+    EXPECT_EQ(pixel(150, 150), kGreenPixel);
+    skeleton->setSkin("high");
+    wait(5);
+    draw();
+    EXPECT_EQ(pixel(200, 190), kGreenPixel);
+    EXPECT_EQ(inkIn({0, 0, 400, 400}), 20 * 20);
+}
+
+TEST_F(Drawing, LongTextsWrapAndShrinkIntoTheirBox) {
+    for (const char* text :
+         {"สว่านของเราขุดลึกลงไปเรื่อยๆเพื่อค้นหาแร่ล้ำค่าที่ซ่อนอยู่ใต้ดิน",
+          "हमारी ड्रिल ज़मीन के नीचे छिपे क़ीमती खनिजों की तलाश में और गहरी खुदाई करती है", "Bohrkopfkühlmittelpumpenwartung"}) {
+        Label* label = scene->addChild(make<Label>(text, 40.f));
+        label->setBox({260, 110});
+        label->setPosition({300, 300});
+        draw();
+        EXPECT_EQ(countMissingGlyphs({text}), 0) << text;
+        EXPECT_LT(label->fittedFontSize(), 40) << text;
+        EXPECT_GT(inkIn(label->bounds()), 500) << text;
+        EXPECT_EQ(inkIn({0, 0, 600, 600}), inkIn({166, 241, 268, 118})) << text;
+        label->removeFromParent();
+    }
+}
+
+TEST_F(Table, BuildsAndDrawsOnlyTheRowsInView) {
+    EXPECT_EQ(table->shownCells().size(), 5u);
+    table->setContentOffset(1000);
+    EXPECT_TRUE(table->cellAtIndex(2999));
+    EXPECT_FALSE(table->cellAtIndex(0));
+    draw();
+    EXPECT_EQ(pixel(400, 199), kBlackPixel);
+    EXPECT_EQ(pixel(400, 299), kBluePixel);
+    EXPECT_EQ(pixel(400, 300), kRedPixel);
+    EXPECT_EQ(pixel(400, 649), kBluePixel);
+    EXPECT_EQ(pixel(400, 650), kBlackPixel);
+}
+
+TEST_F(Table, ARowMayReloadItsTableButTakesNoTouchWhereItIsClipped) {
+    tap({50, 180});
+    EXPECT_EQ(pressedRow, -1);
+    tap({50, 220});
+    EXPECT_EQ(pressedRow, 4);
+    EXPECT_EQ(table->contentOffset(), table->topOffset());
+}
+
+TEST_F(Table, FollowsTheFingerThenCoastsToAHalt) {
+    director().touchBegan({400, 250});
+    for (float y = 270; y <= 450; y += 20) {
+        director().touchMoved({400, y});
+        wait(1.0 / 60);
+    }
+    director().touchEnded({400, 450});
+    EXPECT_EQ(table->contentOffset() - table->topOffset(), 200);
+    wait(5);
+    const double rest = table->contentOffset();
+    EXPECT_GT(rest - table->topOffset(), 400);
+    wait(1);
+    EXPECT_EQ(table->contentOffset(), rest);
+
+    table->scrollTo(-500, 0.5);
+    wait(0.6);
+    EXPECT_EQ(table->contentOffset(), -500);
+}
+
+} // namespace
+} // namespace engine
