@@ -21,6 +21,11 @@ void Director::replaceScene(Scene* scene) {
         stack_.back() = scene;
 }
 
+void Director::replaceAllScenes(Scene* scene) {
+    if (scene)
+        std::exchange(stack_, {scene}).clear();
+}
+
 void Director::pushScene(Scene* scene) {
     if (scene)
         stack_.emplace_back(scene);

@@ -27,6 +27,8 @@ public:
 
     // Each change takes effect at the next frame. replaceScene also starts the first scene; popping the last ends.
     void replaceScene(Scene* scene);
+    // Also drops the scenes that the running one was pushed over.
+    void replaceAllScenes(Scene* scene);
     void pushScene(Scene* scene);
     void popScene();
     Scene* runningScene() const { return running_; }

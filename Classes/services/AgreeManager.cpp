@@ -1,0 +1,121 @@
+#include "services/AgreeManager.h"
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Java.h"
+#include "engine/platform/KeyValueStore.h"
+#include "services/DocumentReader.h"
+#include "services/ServiceHosts.h"
+#include "state/Saturate.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kJavaClass = "com/quorvex/util/AgreeManager";
+constexpr std::string_view kSaveTimeKey = "AGREE_SAVETIME";
+constexpr std::string_view kPolicyVersionKey = "POLICY_VER";
+constexpr std::string_view kCheckDaysKey = "CDN_CHKDAY";
+constexpr int kBuiltInPolicyVersion = 20220101;
+constexpr int kBuiltInCheckDays = 7;
+constexpr std::int64_t kSecondsPerDay = 86400;
+
+std::int64_t leadingNumber(const std::string& text) {
+    std::int64_t number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+} // namespace
+
+std::string agm_getDeviceLanguage() {
+    return java().callString(kJavaClass, "agm_getLanguage").value_or("");
+}
+
+std::string agm_getPackageName() {
+    return java().callString(kJavaClass, "agm_getPackage").value_or("");
+}
+
+void agm_openUrl(const std::string& url) {
+    java().callVoid(kJavaClass, "agm_openUrl", {url});
+}
+
+bool AgreeManager::is_AgreeSceneView() {
+    if (!startsIgnoringCase(agm_getDeviceLanguage(), "ko"))
+        return false;
+    packageName = agm_getPackageName();
+    osName = "aos";
+    documentState = DocumentState::None;
+    startTime = wallClock().unixSeconds();
+    savedPolicyVersion = keyValueStore().getInt(kPolicyVersionKey);
+    savedCheckDays = keyValueStore().getInt(kCheckDaysKey);
+    const std::int64_t savedTime = leadingNumber(keyValueStore().getString(kSaveTimeKey));
+
+    showConsent = savedTime <= 0 || savedPolicyVersion == 0 || savedCheckDays == 0;
+    if (showConsent || saturatingAdd(startTime, -savedTime) / kSecondsPerDay >= savedCheckDays)
+        cdn_connect();
+    return showConsent;
+}
+
+void AgreeManager::cdn_connect() {
+    fetchDocument(this, addressOn(serviceHosts().consent, "policy_ver_check/policy.json"),
+                  [this](const std::string& body) { json_proc(body); });
+}
+
+void AgreeManager::json_proc(const std::string& text) {
+    DocumentReader document(text);
+    const int version = document.integer(document.root(), "version", 0);
+    const int days = document.integer(document.root(), "chkday", kBuiltInCheckDays);
+    if (!document.isSound())
+        return;
+    policyVersion = version;
+    checkDays = days;
+
+    KeyValueStore& store = keyValueStore();
+    if (documentState == DocumentState::None) {
+        documentState = DocumentState::Handled;
+        // A new policy withdraws the consent, so that the screen shows at the next start.
+        if (!showConsent && policyVersion != savedPolicyVersion)
+            store.setInt(kPolicyVersionKey, 0);
+        else if (!showConsent)
+            store.setInt(kCheckDaysKey, checkDays);
+    }
+    store.setString(kSaveTimeKey, get_nowTimeString());
+    store.flush();
+}
+
+void AgreeManager::cdn_data_save() {
+    KeyValueStore& store = keyValueStore();
+    if (documentState == DocumentState::Handled) {
+        store.setInt(kPolicyVersionKey, policyVersion);
+        store.setInt(kCheckDaysKey, checkDays);
+    } else {
+        store.setString(kSaveTimeKey, get_nowTimeString());
+        store.setInt(kPolicyVersionKey, kBuiltInPolicyVersion);
+        store.setInt(kCheckDaysKey, kBuiltInCheckDays);
+        documentState = DocumentState::AgreedWithoutIt;
+    }
+    store.flush();
+}
+
+void AgreeManager::click_service_policy() const {
+    openPage("terms");
+}
+
+void AgreeManager::click_personal_policy() const {
+    openPage("personal");
+}
+
+void AgreeManager::openPage(const std::string& page) const {
+    const std::string path = fmt::format("{}?game={}&lang=ko&os={}", page, escapeUrlComponent(packageName), osName);
+    if (const std::string address = addressOn(serviceHosts().terms, path); !address.empty())
+        agm_openUrl(address);
+}
+
+std::string AgreeManager::get_nowTimeString() const {
+    return std::to_string(startTime);
+}

@@ -1,0 +1,60 @@
+// Fetches the list of the maker's other games, caches its pictures, and says when the more-games scene may show.
+#pragma once
+
+#include "services/MoreList.h"
+#include "services/ServiceSupport.h"
+
+#include <set>
+
+inline constexpr std::size_t kShownIconCount = 12;
+
+struct _IconInfo {
+    enum class State { NotInstalled = 0, Installed = 1 };
+
+    State state = State::NotInstalled;
+    std::string image; // the cached file
+    std::string package;
+};
+
+// The cached files of the scene's decoration.
+struct _MoreEtcImgInfo {
+    std::string background;
+    std::string gotIt;
+    std::string iconBack;
+    std::string more;
+    std::string start;
+    std::string close;
+};
+
+// Whatever fails leaves the list not ready until the Java side starts the service again.
+class MoreManager : public Service<MoreManager> {
+public:
+    void connect_cdn(QORV_OS os, QORV_IMGTYPE imageType, QORV_SCREEN screen, const std::string& package,
+                     const std::string& country);
+    void connect_cdn_new(const std::string& address);
+    void setMoreJson_main(const std::string& text);
+    void setMoreJson(const std::string& text);
+
+    // The first call after a start is the one for the logo scene, and is also subject to the list's show rate.
+    bool isMoreViewOk();
+    // Twelve games in random order. Leaves both untouched while the list is not ready.
+    void getIconlist(std::array<_IconInfo, kShownIconCount>& shown, _MoreEtcImgInfo& images) const;
+    QORV_SCREEN getScreenKind() const { return device_.screenKind; }
+
+    std::vector<std::string> installedPackages;
+
+private:
+    void fetch(const std::string& address, void (MoreManager::*read)(const std::string&));
+    std::set<std::string> pictureAddresses() const;
+    void downloadNext();
+    void package_install_check();
+
+    MoreDevice device_;
+    MoreList list_;
+    std::vector<_IconInfo> icons;
+    std::vector<std::string> downloadQueue_;
+    int downloadsUnderWay_ = 0;
+    int startCount_ = 0; // tells the answers to an earlier start from those to this one
+    bool listReady = false;
+    bool firstViewCheck = true;
+};
