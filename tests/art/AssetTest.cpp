@@ -3,6 +3,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/skeleton/SkeletonData.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,6 +61,52 @@ TEST_F(BakedAssets, EverySkeletonLoadsAndHasTheAttachmentsThatItNames) {
                 for (const auto& [time, attachment] : animation.slots[slot].attachments)
                     expectAttachment(slot, attachment);
         }
+    }
+}
+
+const SkeletonData* loadSkeleton(const std::string& stem) {
+    return SkeletonData::load("spine/" + stem + ".json", "spine/" + stem + ".atlas");
+}
+
+// These skins and attachments are chosen by number, so playing the game reaches only a few of them.
+TEST_F(BakedAssets, NumberedSkinsAndToolsCoverTheirRanges) {
+    const struct {
+        const char* stem;
+        const char* pattern;
+        int first, last;
+    } series[] = {{"character", "character{}", 0, 14},
+                  {"chest", "chest{}", 1, 3},
+                  {"effect_stone", "stone_{}", 0, 2},
+                  {"effect_drilling", "{:02}", 0, 15}};
+    for (const auto& [stem, pattern, first, last] : series) {
+        const SkeletonData* data = loadSkeleton(stem);
+        ASSERT_TRUE(data) << stem;
+        for (int i = first; i <= last; ++i)
+            EXPECT_TRUE(data->skins.contains(fmt::format(fmt::runtime(pattern), i))) << stem << " " << i;
+    }
+
+    const SkeletonData* miner = loadSkeleton("character");
+    const int hand = miner->slotIndex("tool");
+    ASSERT_GE(hand, 0);
+    for (int tool = 0; tool < 20; ++tool)
+        EXPECT_TRUE(miner->findAttachment(nullptr, static_cast<std::size_t>(hand), fmt::format("tool{}", tool)));
+}
+
+TEST_F(BakedAssets, AnimationsEndBeforeTheTimersThatFollowThem) {
+    constexpr float kBoxTimeScale = 10;
+    const struct {
+        const char* stem;
+        const char* animation;
+        float limit;
+    } cases[] = {{"bonus_box", "1_card", 0.5f * kBoxTimeScale}, // its buttons wake
+                 {"bonus_box", "11_card", 0.6f * kBoxTimeScale},
+                 {"btn_unlock", "animation", 1.5f},         // the lesson goes on
+                 {"space_launcher", "shuttle_arrive", 2.f}, // the reward is offered
+                 {"complete_popup", "animation", 2.1f}};    // its panel is removed
+    for (const auto& [stem, animation, limit] : cases) {
+        const SkeletonData* data = loadSkeleton(stem);
+        ASSERT_TRUE(data && data->animations.contains(animation)) << stem << " " << animation;
+        EXPECT_LT(data->animations.at(animation).duration, limit) << stem << " " << animation;
     }
 }
 
