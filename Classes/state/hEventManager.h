@@ -90,7 +90,7 @@ public:
     std::array<_veinInfo, kPlanetCount> veinInfo{};
 
 private:
-    bool init();
+    bool init() override;
     void tickDebris(_planetKind planet);
     void tickCountdown(int& countdown, _eventKind kind, _planetKind planet);
     void expireEvents(_planetKind planet);

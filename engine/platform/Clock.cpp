@@ -1,5 +1,6 @@
 #include "engine/platform/Clock.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -15,6 +16,11 @@ std::tm Clock::localTime() const {
 
 std::int64_t SystemClock::unixSeconds() const {
     return std::time(nullptr);
+}
+
+std::int64_t SystemClock::unixMicroseconds() const {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count();
 }
 
 std::int64_t VirtualClock::unixSeconds() const {

@@ -11,6 +11,7 @@ public:
     virtual ~Clock() = default;
 
     virtual std::int64_t unixSeconds() const = 0;
+    virtual std::int64_t unixMicroseconds() const { return unixSeconds() * 1'000'000; }
     // The calendar fields of now, in the time zone of the process.
     std::tm localTime() const;
 };
@@ -18,6 +19,7 @@ public:
 class SystemClock final : public Clock {
 public:
     std::int64_t unixSeconds() const override;
+    std::int64_t unixMicroseconds() const override;
 };
 
 class VirtualClock final : public Clock {

@@ -1,0 +1,72 @@
+#include "state/hGameData.h"
+
+#include "state/Saturate.h"
+#include "state/hGameControl.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kUntouchedByNews = -1;
+
+constexpr std::array kGoodNews = {
+    NewsKind::SellPriceUp,      NewsKind::DrillPowerUp,     NewsKind::MineSpeedUp,     NewsKind::MoreChests,
+    NewsKind::ExchangeCheaper,  NewsKind::EquipCheaper,     NewsKind::ElevatorCheaper, NewsKind::DrillHeadCheaper,
+    NewsKind::DrillBodyCheaper, NewsKind::DrillTailCheaper, NewsKind::CarCheaper,      NewsKind::MoraleUp,
+};
+
+template <class Number>
+void applyNews(NewsKind category, Number& value) {
+    const float factor = hGameControl::getInstance()->getNewsState(category);
+    if (factor == kUntouchedByNews)
+        return;
+    if constexpr (std::integral<Number>)
+        value = saturate<Number>(static_cast<float>(value) * factor);
+    else
+        value *= static_cast<Number>(factor);
+}
+
+NewsKind orRunning(NewsKind kind) {
+    return kind == NewsKind::None ? hGameControl::getInstance()->newsKind : kind;
+}
+
+bool isNews(NewsKind kind) {
+    return toInt(kind) >= 0 && toInt(kind) < kNewsKindCount;
+}
+
+} // namespace
+
+void hGameData::getNewsReckoning(NewsKind category, float& value) const {
+    applyNews(category, value);
+}
+
+void hGameData::getNewsReckoning(NewsKind category, double& value) const {
+    applyNews(category, value);
+}
+
+void hGameData::getNewsReckoning(NewsKind category, int& value) const {
+    applyNews(category, value);
+}
+
+void hGameData::getNewsReckoning(NewsKind category, int64_t& value) const {
+    applyNews(category, value);
+}
+
+bool hGameData::isNewsGoodAndBad(NewsKind kind) const {
+    return std::ranges::find(kGoodNews, orRunning(kind)) != kGoodNews.end();
+}
+
+std::string hGameData::getNewsTitle(NewsKind kind) const {
+    const NewsKind shown = orRunning(kind);
+    return isNews(shown) ? getLocalizingName15(newsTitle(toInt(shown))) : "";
+}
+
+std::string hGameData::getNewsContent(NewsKind kind, int percent) const {
+    const NewsKind shown = orRunning(kind);
+    if (!isNews(shown))
+        return "";
+    const int shownPercent = kind == NewsKind::None ? hGameControl::getInstance()->newsPercent : percent;
+    return getInsertStr(newsContent(toInt(shown)), fmt::format("{}% ", shownPercent));
+}
