@@ -28,6 +28,7 @@ inline constexpr int kManagerCount = 5;
 inline constexpr int kBuildingCount = 6;
 inline constexpr int kLabRowCount = 6;
 inline constexpr int kTutorialCount = 14;
+inline constexpr int kBonusCardCount = 24;
 inline constexpr int kQuestCount = 28;
 inline constexpr int kNewsKindCount = 24;
 inline constexpr int kNewsFactorCount = 13;
