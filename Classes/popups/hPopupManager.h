@@ -1,0 +1,182 @@
+// Opens and closes every popup but the notices, and owns their frames, tabs and tables for the whole run.
+#pragma once
+
+#include "MyUtil/ScreenKit.h"
+#include "engine/ui/TableView.h"
+#include "popups/LabelRegistry.h"
+#include "popups/PopupIds.h"
+#include "state/BalanceRecords.h"
+#include "state/BonusCard.h"
+#include "state/Ports.h"
+
+class bonusCardImg;
+class InfoPanels;
+
+inline constexpr int kTopPopup = -1;
+
+class hPopupManager : public engine::Layer, public engine::TableSource, public PopupPort, public ButtonHandler {
+public:
+    static hPopupManager* getInstance();
+    static bool isInstance();
+    static void destroyInstance();
+
+    // The stack. The shop opens over another popup; any other popup replaces the oldest open one.
+    void setPopupLayer(_popupKind kind, bool open, CloseMode mode = CloseMode::Plain);
+    // Opens the family of `kind` at the tab that it showed last.
+    void lastOpenViewTable(_popupKind kind, bool open);
+    // Closes the top popup; false when there is none.
+    bool removeLayer();
+    void closeAllPopup();
+    // None while no popup is open.
+    _popupKind getNowPopup(int index = kTopPopup) const;
+    bool isPopupLayer(_popupKind kind) const;
+    static bool isSamePopup(_popupKind a, _popupKind b);
+
+    // Frames and titles.
+    // Builds the frame for the top popup, with its title and close button.
+    engine::Node* setBGImg();
+    // The top popup's frame, when it can host the missing-resource popup.
+    engine::Node* getNowBg() const;
+    static int GetTagNum(_popupKind kind);
+    static std::string GetLocalizingTitle(_popupKind kind);
+    void UpdatePopupTitle(_popupKind kind);
+
+    // Captions that follow the language.
+    void RegistLabel_15(engine::Label* label, _localizingKind text, float width = 0);
+    // addLabel, registered with the style's fitting width.
+    engine::Label* addCaption(engine::Node* parent, _localizingKind text, Place place, const TextStyle& style = {},
+                              engine::Id z = 0, engine::Id tag = engine::kNoTag);
+    void UpdateLabel_15();
+    void UpdateLabel_All();
+
+    // Tabs.
+    // Gives the frame the tab buttons, with their captions, of the family of `kind`.
+    void addTabs(engine::Node* frame, _popupKind kind);
+    void setTabBtnChange(_popupKind kind);
+    engine::MenuItem* getTab(_popupKind kind) const { return tabs_[kind]; }
+
+    // Tables. Each carries its popup kind as user data.
+    void setViewTable(_popupKind kind);
+    // Null until that kind has been shown.
+    engine::TableView* getTable(_popupKind kind) const { return tables_[kind]; }
+    // The content offset that brings the current item into view. None stands for the top popup.
+    float getOffset(_popupKind kind = _popupKind::None) const;
+    void reloadTable(_popupKind kind, bool scroll) override;
+    void reloadNewsTable(_popupKind kind) override;
+    void resetSubQuestLayer() override;
+    void resetAdvanceLabLayer();
+    void resetPurificationLayer();
+    void setNextPlanet(_planetKind planet) override { nextPlanet = planet; }
+    int numberOfCellsInTableView(engine::TableView* table) override;
+    engine::Size tableCellSizeForIndex(engine::TableView* table, int row) override;
+    engine::Node* tableCellAtIndex(engine::TableView* table, int row) override;
+
+    void ButtonCallback(engine::Node* sender) override;
+
+    // Each set...Layer builds its frame on first use, and shows it.
+    void setQuestLayer();
+    void setManagerLayer();
+    void setBuildManagerLayer();
+    void setAdvanceLabLayer();
+    void setPurificationLayer();
+
+    // The drill and unit popups.
+    void setDrillLayer();
+    void setUnitLayer();
+    void resetInfo(_popupKind kind, bool withPicture) override;
+    void resetDrillInfo(bool withPicture) override;
+    void resetUnitInfo(bool withPicture) override;
+    void addNewsBadge(_popupKind family, bool good) override;
+    void removeNewsBadge(_popupKind family) override;
+    // After a move to another planet.
+    void allResetLayer();
+    void setSpecPopup(PopupButton code, engine::Vec2 position);
+
+    // The shop and the key counter.
+    void setShopLayer();
+    void viewPackageLayer();
+    void setPackageLayer_Info(engine::Sprite* panel, PackageOffer offer);
+    void RegistRemovePackageIconCallback(std::function<void()> callback);
+    void resetKeyPannel();
+
+    // The resource popup, and the popup that sells what an item still lacks.
+    void setResourceLayer();
+    void resetResourceInfo(bool withPicture) override;
+    void resetResourceBtn();
+    void rewardCallback();
+    void setDeficientPopup(const _costRelevant& cost);
+
+    // The option popup.
+    void setOptionLayer();
+    void resetOptionLayer();
+
+    // The bonus popup (bonus/).
+    void setResourceInfoLayer();
+    // Shows the box panels or the bonus-point panel, with its number refreshed, as the tab asks.
+    void showBonusPanels(_popupKind tab);
+    // What a row of the card table holds.
+    static engine::Node* makeBonusCardRow(int row);
+    void resetBonusButton(bool keyBox);
+    void setUpgreadPopup(bonusCardImg* listCard, BonusCard card);
+    void setBonusCardToRubyPopup(bonusCardImg* listCard, BonusCard card);
+    void setCardChangePopup();
+    void setBPChange();
+    static _localizingKind getUpgreadText(BonusCard card);
+
+    std::vector<_popupKind> popupStack; // oldest first
+    _planetKind nextPlanet = kPlanetVenus;
+
+    // Frames are built on first use and from then on only hidden.
+    engine::Weak<engine::Node> questFrame, drillFrame, optionFrame, unitFrame, shopFrame, resourceFrame, managerFrame,
+        bonusFrame, buildFrame, advanceLabFrame, purificationFrame;
+    _popupKind lastDrillTab = _popupKind::DrillHead;
+    _popupKind lastUnitTab = _popupKind::Unit;
+    _popupKind lastShopTab = _popupKind::ShopGold;
+    _popupKind lastResourceTab = _popupKind::ResourceSell;
+    _popupKind lastBonusTab = _popupKind::BonusBox;
+
+    engine::Weak<engine::Sprite> keyPanel;
+    engine::Weak<engine::MenuItem> sellAllX2Btn; // GameUI::setRewardAdBtn switches it
+
+private:
+    void openPopup(_popupKind kind);
+    void closePopup(_popupKind kind);
+    void makeRoomFor(_popupKind kind);
+    void showContent(_popupKind kind);
+    void showPrivacyOptions();
+    void onStackChanged();
+    void refreshPricesUnderShop();
+    // Shows the frame; false when it has yet to be built.
+    static bool showFrame(engine::Node* frame);
+    void showPlainFrame(engine::Weak<engine::Node>& frame);
+    void closeDeficientPopup();
+
+    int rowCount(_popupKind kind) const;
+    engine::TableView* buildTable(_popupKind kind);
+    void reloadItemTable(bool scroll);
+    void reloadUnitTable();
+
+    void showVehicle();
+    void sellAll();
+    void requestSellAllVideo();
+    void refreshAfterSale();
+
+    LabelRegistry labels_;
+    EnumArray<_popupKind, engine::Weak<engine::TableView>, kPopupKindCount> tables_;
+    EnumArray<_popupKind, engine::Weak<engine::MenuItem>, kPopupKindCount> tabs_;
+
+    engine::Weak<InfoPanels> drillPanels_, unitPanels_;
+
+    engine::Weak<engine::Sprite> packagePanel;
+    std::function<void()> removePackageIconCallback;
+
+    engine::Weak<engine::Sprite> vehicleInfoBg;
+    engine::Weak<MYLabelPerChar> totalLoadLabel, nowLoadLabel;
+    engine::Weak<engine::MenuItem> sellAllBtn;
+
+    engine::Weak<engine::MenuItem> signInBtn;
+
+    engine::Weak<engine::Sprite> tradePanel;
+    std::array<engine::Weak<engine::MenuItem>, 2> keyBoxBtn, rubyBoxBtn; // one box, then eleven
+    engine::Weak<MYLabelPerChar> tradePointLabel;
+};
