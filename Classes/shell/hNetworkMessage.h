@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+class hGameControl;
+
 // A message from the Java side that waits for its frame.
 struct _jniInfo {
     JavaMessage kind;
@@ -62,6 +64,7 @@ public:
     std::array<std::string, kProductCount> priceTexts;
 
 private:
+    static hGameControl* game();
     void start();
     void holdBack(_jniInfo info);
     void deliverOldest();

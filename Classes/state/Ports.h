@@ -52,7 +52,7 @@ bool isPortAttached() {
 
 template <class P>
 P& port() {
-    static P silent; // holds no state
+    static P& silent = *new P; // never destroyed, as a game that ends with the process still saves
     return Port<P>::attached_ ? static_cast<P&>(*Port<P>::attached_) : silent;
 }
 

@@ -1,6 +1,8 @@
 // The game's languages, and the few sentences that are compiled in instead of read from a text file.
 #pragma once
 
+#include <array>
+
 // The number that the Java side reports; it also selects the text file and the pictures that carry words.
 enum class Language {
     English = 0,
@@ -22,6 +24,8 @@ enum class Language {
 };
 
 inline constexpr int kLanguageCount = 16;
+inline constexpr std::array<const char*, kLanguageCount> kLanguageTags = {
+    "en", "ko", "ja", "zh-TW", "es", "ru", "pt", "de", "fr", "zh-CN", "it", "th", "id", "vi", "hi", "tr"};
 
 enum class _nationWord {
     Exit = 0,

@@ -125,4 +125,9 @@ void Files::noteMissingAsset(std::string_view name) {
         logOnce("missing asset: " + std::string(name));
 }
 
+std::string assetsBesideProgram() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).replace_filename("assets").string();
+}
+
 } // namespace engine

@@ -39,4 +39,7 @@ private:
 
 Files& files();
 
+// Where the build puts the assets: the folder "assets" beside the running program.
+std::string assetsBesideProgram();
+
 } // namespace engine

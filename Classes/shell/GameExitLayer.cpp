@@ -1,0 +1,53 @@
+#include "shell/GameExitLayer.h"
+
+#include "engine/scene/Director.h"
+#include "shell/GameApplication.h"
+#include "shell/Screens.h"
+#include "shell/hNetworkMessage.h"
+#include "shell/hSound.h"
+#include "state/ShortWords.h"
+#include "state/hGameControl.h"
+
+namespace {
+
+constexpr engine::Size kFrameSize{680, 480};
+constexpr engine::Color kQuestionColor{255, 255, 200};
+constexpr float kButtonGap = 8;
+
+} // namespace
+
+bool GameExitLayer::init() {
+    auto* frame = open(kFrameSize);
+    hNetworkMessage::getInstance()->JniMessage(JavaRequest::QuitDialogOpened);
+    addLabel(frame, hGameControl::getNationWord(_nationWord::Exit), at(0.5f, 0.68f),
+             {.size = 40, .color = kQuestionColor, .fitWidth = kFrameSize.width - 40, .align = engine::Align::Centre});
+    addButtonRow(frame,
+                 {makeButton("global/global_btn_x.webp", Button::Stay),
+                  makeButton(languagePicture("global/btn_moregame"), Button::MoreGames),
+                  makeButton("global/global_btn_o.webp", Button::Quit)},
+                 kButtonGap, at(0.5f, 0.27f));
+    return true;
+}
+
+void GameExitLayer::ButtonCallback(engine::Node* sender) {
+    const auto button = sender->userData<Button>();
+    playEffect(Sound::Click);
+    if (button == Button::Quit) {
+        GameApplication::quit();
+        return;
+    }
+    removeFromParent();
+    hNetworkMessage::getInstance()->JniMessage(JavaRequest::DialogClosed);
+    if (button == Button::MoreGames)
+        showMoreGames();
+}
+
+void showMoreGames() {
+    auto* bridge = hNetworkMessage::getInstance();
+    if (!screens::isMoreGamesOffered()) {
+        bridge->JniMessage(JavaRequest::ShowMoreGames);
+        return;
+    }
+    engine::director().pushScene(screens::newMoreGamesScene(false));
+    bridge->JniMessage(JavaRequest::DialogWillOpen);
+}

@@ -1,0 +1,43 @@
+#include "shell/ReviewLayer.h"
+
+#include "shell/hNetworkMessage.h"
+#include "shell/hSound.h"
+#include "state/ShortWords.h"
+#include "state/hGameControl.h"
+
+namespace {
+
+constexpr engine::Size kFrameSize{620, 440};
+constexpr int kLastAsking = 15;
+constexpr int kRated = 18;
+
+int countAfterAsking(int count) {
+    if (count == kLastAsking)
+        return kRated;
+    return count <= kRated ? count + 1 : count;
+}
+
+void storeCount(int count) {
+    hGameControl::getInstance()->gameData_Save(_saveGameDataKind::ReviewCount, count);
+}
+
+} // namespace
+
+bool ReviewLayer::init() {
+    storeCount(countAfterAsking(hGameControl::getInstance()->reviewCount));
+    auto* frame = open(kFrameSize);
+    addLabel(this, hGameControl::getNationWord(_nationWord::Review), at(0.5f, 0.34f).plus(0, -20),
+             {.size = 42, .fitWidth = kFrameSize.width - 40, .align = engine::Align::Centre});
+    addButton(this, "global/global_btn_o.webp", Button::Rate, at(0.5f, 0.18f));
+    addButton(frame, "global/global_btn_closesmall.webp", Button::Close, at(0.98f, 0.98f));
+    return true;
+}
+
+void ReviewLayer::ButtonCallback(engine::Node* sender) {
+    playEffect(Sound::Click);
+    if (sender->userData<Button>() == Button::Rate) {
+        hNetworkMessage::getInstance()->JniMessage(JavaRequest::RateGame);
+        storeCount(kRated);
+    }
+    removeFromParent();
+}

@@ -1,0 +1,127 @@
+// The desktop program: a window, the frame loop, and the desktop's Java side.
+#include "desktop/DataDirectory.h"
+#include "desktop/DesktopJava.h"
+#include "desktop/Options.h"
+#include "desktop/StartError.h"
+#include "engine/backends/CurlHttp.h"
+#include "engine/backends/SdlAudio.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Host.h"
+#include "shell/GameApplication.h"
+
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+using engine::director;
+
+namespace {
+
+// How long a signal may go unnoticed in the background.
+constexpr double kBackgroundWaitSeconds = 0.25;
+// A longer gap between two frames is no slow frame: the machine slept, or the process was stopped.
+constexpr double kSleepSeconds = 5;
+
+volatile std::sig_atomic_t endRequested = 0;
+
+void catchSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, [](int) { endRequested = 1; });
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+// Unlike the steady clock, this one goes on while the machine sleeps.
+double secondsSinceBoot() {
+    timespec now{};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    using namespace std::chrono;
+    return duration<double>(seconds(now.tv_sec) + nanoseconds(now.tv_nsec)).count();
+}
+
+void requireAssets(const std::string& directory) {
+    const engine::Files assets(directory, {});
+    // One file from each of the build's three sources of assets.
+    for (const char* name : {"data/data_text_localizing_0.json", "intro/intro_img_ci.png", "sound/snd01.wav"})
+        if (!assets.exists(name))
+            throw StartError("the assets are missing: there is no " + assets.assetPath(name));
+}
+
+std::unique_ptr<engine::Display> openWindow(const engine::Application& application) {
+    std::string error;
+    auto window = engine::openDisplay({.title = GameApplication::kTitle,
+                                       .designSize = GameApplication::kDesignSize,
+                                       .surface = application.surfaceAttributes()},
+                                      error);
+    if (!window)
+        throw StartError("cannot open a window: " + error);
+    return window;
+}
+
+void runFrames(engine::Host& host, engine::Application& application, DesktopJava& java) {
+    double lastFrame = secondsSinceBoot();
+    double nextFrame = lastFrame;
+    while (!endRequested && !director().hasEnded()) {
+        if (director().isLoopStopped()) {
+            host.handleEvents(kBackgroundWaitSeconds);
+            lastFrame = secondsSinceBoot();
+            continue;
+        }
+        const double now = secondsSinceBoot();
+        double elapsed = now - std::exchange(lastFrame, now);
+        if (elapsed > kSleepSeconds) {
+            // Before any save can renew the stamp, so that the sleep counts as time away.
+            application.onEnterForeground();
+            elapsed = 0;
+        }
+        host.handleEvents(0);
+        java.update(elapsed);
+        host.frame(elapsed);
+        nextFrame = std::max(nextFrame + director().frameInterval(), now);
+        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame - secondsSinceBoot()));
+    }
+    application.onEnterBackground();
+}
+
+void play(const Options& options) {
+    const std::string assets = engine::assetsBesideProgram();
+    requireAssets(assets);
+    const DataDirectory claimed(options.dataDirectory);
+    catchSignals();
+
+    GameApplication application;
+    engine::Host host(application, openWindow(application));
+    const auto java = std::make_shared<DesktopJava>(options.language, options.sandboxStore);
+    engine::installPlatform({
+        .assetDirectory = assets,
+        .writableDirectory = options.dataDirectory,
+        .seed = std::nullopt,
+        .clock = std::make_shared<engine::SystemClock>(),
+        .audio = engine::makeSdlAudio(),
+        .http = engine::makeCurlHttp(),
+        .java = java,
+    });
+    serviceHosts() = options.hosts;
+    java->introduce();
+    if (host.launch())
+        runFrames(host, application, *java);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Options options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.help)
+            std::cout << kUsage;
+        else
+            play(options);
+    } catch (const StartError& error) {
+        std::cerr << "gravensole: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    engine::resetPlatform();
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,89 @@
+#include "tests/support/GameTest.h"
+
+#include "engine/scene/Director.h"
+#include "shell/Screens.h"
+#include "state/MainTags.h"
+
+namespace {
+
+// The main screen takes its next step 0.1 s after the title.
+constexpr double kAfterTitleSeconds = 0.3;
+
+DriverOptions optionsFor(const TempDirectory& directory) {
+    DriverOptions options;
+    options.dataDirectory = directory.path();
+    options.assetDirectory = GRAVENSOLE_ASSETS;
+    return options;
+}
+
+void saveEverything(hGameControl& game) {
+    using Kind = _saveGameDataKind;
+    constexpr int kMostEntries = 64; // an index beyond a kind's entries saves nothing
+    const hGameControl::SaveBatch oneWrite(game);
+    // An arranged balance has not been earned.
+    game.lastCoin = game.coin;
+    game.lastRuby = game.ruby;
+    game.gameData_Save(Kind::ReviewCount, game.reviewCount);
+    game.gameData_Save(Kind::RubyDelayTime, game.rubyDelayTime);
+    for (int number = toInt(Kind::UserId); number <= toInt(Kind::PackageOffer); ++number)
+        if (const auto kind = static_cast<Kind>(number); kind != Kind::ReviewCount && kind != Kind::RubyDelayTime)
+            for (int index = 0; index < kMostEntries; ++index)
+                game.gameData_Save(kind, index);
+    // Miners are saved for the current planet only.
+    const _planetKind current = game.nowPlanetKind;
+    for (game.nowPlanetKind = 0; game.nowPlanetKind < kPlanetCount; ++game.nowPlanetKind)
+        game.gameData_Save(Kind::UnitInfo);
+    game.nowPlanetKind = current;
+}
+
+} // namespace
+
+GameTest::GameTest() : driver(optionsFor(dataDirectory)), nodesAtStart_(engine::Node::liveCount()) {}
+
+void GameTest::TearDown() {
+    driver.close();
+    EXPECT_EQ(engine::Node::liveCount(), nodesAtStart_) << "nodes have outlived the game";
+}
+
+bool GameTest::shows(MainTag tag) {
+    return screens::mainScene() && screens::mainScene()->hasChild(tag);
+}
+
+void GameTest::startGame(const Arrange& arrange) {
+    startNewGame([&arrange](hGameControl& game) {
+        game.tutorialDone.fill(true);
+        setDepth(kStartPlanet, 1);
+        if (arrange)
+            arrange(game);
+    });
+}
+
+void GameTest::startNewGame(const Arrange& arrange) {
+    driver.launch();
+    if (arrange) {
+        arrange(game());
+        saveEverything(game());
+        driver.restart();
+    }
+    waitForMainScene();
+    driver.calls();
+}
+
+void GameTest::restartGame(double secondsAway) {
+    driver.restart(secondsAway);
+    waitForMainScene();
+}
+
+void GameTest::waitForMainScene() {
+    ASSERT_TRUE(driver.waitUntil([] {
+        return screens::mainScene() && screens::mainScene()->isRunning() && !shows(MainTag::Title);
+    })) << "no main scene; the scene is "
+        << driver.sceneName();
+    driver.wait(kAfterTitleSeconds);
+}
+
+void GameTest::setDepth(_planetKind planet, int64_t floor) {
+    if (!game().isPlanetOpen(planet))
+        game().setOpenNextPlanet(planet);
+    game().setFloorInfo(planet, floor);
+}
