@@ -139,12 +139,12 @@ private:
     int64_t& rollStep(_moneyOrderKind kind);
 
     void addVideoButtons();
-    void placeVideoButtons();
+    void placeVideoButtons(bool belowQuestButton);
     void requestSpeedVideo();
     void requestRubyVideo();
     void requestVeinVideo();
     void openShop(_popupKind tab);
-    void buyBox(HudButton code);
+    void buyBox(const BoxOffer& offer);
     void closeBox();
 
     void reCreateVeinBtn();
@@ -158,7 +158,9 @@ private:
 
     void buildNewsPannel(float buttonHeight);
     void fillNewsPannel();
+    void clearNewsPannel();
     void toggleNewsPannel();
+    void openBadNewsNotice();
     void buildQuestPannel(float buttonHeight);
     void toggleQuestPannel();
     void takeQuestReward();
