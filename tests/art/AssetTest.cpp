@@ -41,6 +41,8 @@ TEST_F(BakedAssets, EveryPictureDecodesAtItsSizeAndShowsSomething) {
         const auto image = readImage(files().assetPath(name));
         ASSERT_TRUE(texture && image) << name;
         EXPECT_EQ(texture->size(), (Size{static_cast<float>(image->width), static_cast<float>(image->height)})) << name;
+        if (name == "game/option/option_btn_null.webp") // only keeps a place in the menu
+            continue;
         EXPECT_TRUE(std::ranges::any_of(image->pixels, [](std::uint32_t pixel) { return pixel != 0; })) << name;
     }
 }
