@@ -36,6 +36,8 @@ inline constexpr int kItemCount = 20; // items in each series of parts and vehic
 inline constexpr int kLastItem = kItemCount - 1;
 inline constexpr int kMaxItemLevel = 20;
 
+inline constexpr int64_t kMaxFloor = 1'000'000; // about where a floor's hit points leave 64 bits
+
 inline constexpr int kNoTimer = -1;     // a countdown that does not run
 inline constexpr int kNoLevel = -1;     // a miner not hired, a part of a planet not opened
 inline constexpr int kClosedFloor = -1; // the floor of a planet not opened

@@ -66,7 +66,6 @@ public:
     virtual void resetPlanetPannel() {}
     virtual void setPlanetPannel(bool /*open*/) {}
     virtual void checkMissionUI() {}
-    virtual void updateNewsTimePannel() {}
     virtual void resetQuestPannel(bool /*keepReward*/) {}
     virtual void setMainQuestPannel(bool /*open*/, bool /*quick*/, float /*buttonHeight*/) {}
     // The last step is paid: the quest panel goes and the video buttons move up.
@@ -82,6 +81,7 @@ public:
     // These change the state as well as show it. Without a screen they make just the change, through the operation of
     // hGameControl named beside them; a screen calls the same one at the moment that suits its presentation.
     virtual void createNewsPannel();                          // activateNews
+    virtual void updateNewsTimePannel();                      // a news that was loaded gets its multiplier back
     virtual void removeNewsPannel();                          // endNews
     virtual void resetRubyDelayTime();                        // countDownRubyDelay
     virtual void removeVein(_planetKind planet, bool reward); // payVeinReward

@@ -1,11 +1,12 @@
 // The one game-state object: the player's state, the rules that change it, and its saves.
 #pragma once
 
-#include "engine/platform/PropertyList.h"
 #include "engine/scene/Node.h"
+#include "state/GameClock.h"
 #include "state/JavaRequest.h"
 #include "state/PlayerState.h"
 #include "state/ShortWords.h"
+#include "state/save/SaveFile.h"
 
 #include <deque>
 #include <functional>
@@ -16,7 +17,7 @@
 
 class ScheduleSlot;
 namespace engine {
-class SkeletonAnimation;
+class Skeleton;
 }
 
 // The bonus parts of the drill power or of the mining speed, in percent.
@@ -115,7 +116,7 @@ public:
     void setPercent(float percent);
 
     // The two ticks.
-    void resetPutput(float dt = 1);
+    void resetPutput();
     void checkDrillMachine(float dt);
     void setPlayGame(bool on);
     bool isPlayGame() const { return playGame; }
@@ -137,6 +138,7 @@ public:
     void setNewsReNew();
     void setNewsInfoReNew(float factor);
     float getNewsState(NewsKind kind) const;
+    float getNewsFactor() const; // what the running news multiplies its figure by
     void addNewsEffect();
     void destroyNewsEffect();
     // Switches the running news's multiplier on, tells the popups and saves.
@@ -152,6 +154,7 @@ public:
     bool checkMainQuest(_questKind step, int64_t value, bool add);
     void checkNowQuest();
     std::string getMainQuestText(int step);
+    // Pays a finished step and begins the next. True when it paid and steps remain.
     bool saveQuestReward();
 
     // The clock and the time away.
@@ -202,8 +205,8 @@ public:
     static bool isFullAd() { return false; }
     static void checkFullAdCount_Add() {}
     static std::string getQuestWord(_questKind /*step*/) { return {}; }
-    static engine::SkeletonAnimation* createWithSkeletonAnimation(const std::string& jsonPath,
-                                                                  const std::string& atlasPath, float scale);
+    static engine::Skeleton* createWithSkeletonAnimation(const std::string& jsonPath, const std::string& atlasPath,
+                                                         float scale);
     static void cleanupCache();
 
     // Values that follow from the saved state.
@@ -265,5 +268,57 @@ public:
     std::vector<ListedSlot> scheduleSlots;
 
 private:
-    bool init();
+    bool init() override;
+    void refreshDerivedValues();
+    float getPartAbility(_popupKind kind, _planetKind planet) const;
+
+    PerResource<double> getYields(_planetKind planet, int64_t workedFloors);
+    void addResource(_resourceKind resource, double amount);
+    bool autoSell(_resourceKind trigger);
+
+    void tickPlanetTimers(_planetKind planet);
+    void tickConstruction();
+    void tickManagers();
+    void tickNews();
+    void refreshScheduleSlots();
+    void produce();
+    void drill(_planetKind planet, float dt, float multiplier, CriticalKind critical);
+    void breakFloor(_planetKind planet);
+
+    void completePart(_popupKind kind, int index, _planetKind planet);
+    void completeManager(int manager);
+    void completeSpaceStep(int index);
+    void completeLauncher(_planetKind base);
+    void completeShuttle(_planetKind base);
+    void completeLaunch(_planetKind next);
+    void completeCar(int index, _planetKind planet);
+    void completeBuilding(int index, _planetKind planet);
+    std::optional<_buildingKind> getBuildingUnderWay() const;
+    void presentCompletion(_popupKind kind, _planetKind planet, int item) const;
+
+    void reportQuestStep(_questKind step);
+    void reportQuestBuild(_questKind step);
+
+    void takeStamp();
+    void applyRollbackPenalty();
+    void leaveMainScene();
+    void advanceTimers(int seconds);
+    double getWholeUnitsStored() const;
+
+    void saveDataSetObject(_saveGameDataKind kind, int index);
+    void setFullSaveEntries();
+    void setCoinEntry();
+    void setRubyEntry();
+    engine::PropertyList& editProgress();
+    engine::PropertyList& editOptions(bool markNewFile);
+    void writeEditedFiles();
+
+    SaveFile progressFile_;
+    SaveFile optionsFile_;
+    SaveFile cloudFlagFile_;
+    int openBatches_ = 0;
+    bool progressEdited_ = false;
+    std::optional<engine::PropertyList> editedOptions_;
+    bool saleUnsaved_ = false;            // the automatic sale has earned gold since the gold was last saved
+    std::optional<int64_t> saveUnixTime_; // the moment of saveTime, where the file tells it
 };

@@ -1,0 +1,21 @@
+// One save file, which is never written over while it holds something that could not be read.
+#pragma once
+
+#include "engine/platform/PropertyList.h"
+
+class SaveFile {
+public:
+    SaveFile() = default;
+    explicit SaveFile(std::string path) : path_(std::move(path)) {}
+
+    bool exists() const;
+    // Nothing when the file is missing or damaged. A damaged file is moved aside, for support to rescue.
+    std::optional<engine::PropertyList> read();
+    void write(const engine::PropertyList& entries);
+
+private:
+    bool clearDamage();
+
+    std::string path_;
+    bool damaged_ = false; // and still in its place
+};
