@@ -1,0 +1,142 @@
+#include "tests/state/GameFixture.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Completion = NotingScreens::Completion;
+
+class Builds : public GameFixture {
+protected:
+    void finishSpaceStep() {
+        startBuild(game->spaceDevInfo, 1);
+        tick();
+    }
+};
+
+TEST_F(Builds, APartIsCompletedOnceWhenItsTimeIsUp) {
+    startBuild(game->equipInfo[kPlanetMars], 2);
+    game->drillHeadInfo[kStartPlanet] = {kLastItem, BuildState::Building, 0, 20};
+    game->checkComplete(Popup::Equip, 0, kPlanetMars);
+    EXPECT_THAT(screens.completed, IsEmpty());
+    tick(3);
+    game->checkComplete(Popup::Equip, 0, kPlanetMars);
+    EXPECT_THAT(screens.completed, ElementsAre(Completion{Popup::DrillHead, kCurrentPlanet, kLastItem},
+                                               Completion{Popup::Equip, kPlanetMars, 1}));
+    EXPECT_EQ(saved("eSaveKind_Equip[3]"), "1,3,-1,1,");
+    EXPECT_EQ(saved("eSaveKind_DrillHead[2]"), "19,3,-1,1,");
+}
+
+TEST_F(Builds, TheLaboratoryAndTheRefineryServeEveryPlanet) {
+    beginQuest(_questKind::BuildRefinery);
+    for (int building = 0; building < 2; ++building) {
+        startBuild(game->buildManager, 1);
+        tick();
+    }
+    EXPECT_THAT(screens.lessons, ElementsAre(_tutorialKind::AdvanceLab, _tutorialKind::Refinery));
+    restart();
+    EXPECT_EQ(saved("eSaveKind_BuildingMarking[6]"), "1,1,1,1,0,0,");
+    EXPECT_EQ(game->buildManager.item, 2);
+    EXPECT_EQ(missions->mission[Mission::Laboratory].state, MissionState::Cleared);
+    EXPECT_EQ(missions->mission[Mission::Refinery].state, MissionState::Cleared);
+    EXPECT_TRUE(game->isQuestStepDone());
+}
+
+TEST_F(Builds, ThreeSpaceStepsOpenTheNextPlanetForGood) {
+    screens.lessonsStart = true;
+    finishSpaceStep();
+    finishSpaceStep();
+    restart();
+    EXPECT_TRUE(game->buildingMarking[kStartPlanet][_buildingKind::Shuttle]) << "although its lesson took over";
+    EXPECT_EQ(game->spaceSearchRemaindTime[kStartPlanet], 3600);
+    finishSpaceStep();
+    EXPECT_THAT(screens.lessons, ElementsAre(_tutorialKind::Shuttle, _tutorialKind::NewPlanet));
+    EXPECT_THAT(screens.achievements, ElementsAre(_achieveType::PlanetOpened));
+    EXPECT_EQ(screens.nextPlanet, kPlanetMars);
+
+    restart();
+    EXPECT_EQ(game->deepInfo[kPlanetVenus], (_deepInfo{0, 1121, 1121}));
+    EXPECT_EQ(game->spaceDevInfo, (_spaceDevInfo{2, 0, BuildState::Buy, kNoTimer}));
+    for (const Popup kind : kPartKinds)
+        EXPECT_EQ(game->getLv(kind, 0, kPlanetVenus), 1);
+    EXPECT_EQ(game->getState(Popup::SpaceBuild, StateField::Item, kStartPlanet), toInt(SpaceStep::AllDone));
+    EXPECT_EQ(game->getState(Popup::SpaceBuild, StateField::Item, kPlanetVenus), toInt(SpaceStep::Launcher));
+}
+
+TEST_F(Builds, ALauncherBelongsToItsOwnPlanetWhicheverIsShown) {
+    game->setOpenNextPlanet(kPlanetVenus);
+    finishSpaceStep();
+    finishSpaceStep();
+    EXPECT_THAT(screens.surface, IsEmpty());
+    restart();
+    EXPECT_TRUE(game->buildingMarking[kPlanetVenus][_buildingKind::Launcher]);
+    EXPECT_FALSE(game->buildingMarking[kStartPlanet][_buildingKind::Launcher]);
+}
+
+TEST_F(Builds, NothingFollowsTheLastPlanet) {
+    for (int step = 0; step < 7 * 3; ++step)
+        finishSpaceStep();
+    EXPECT_THAT(screens.achievements, Contains(_achieveType::LastPlanetOpened).Times(1));
+    EXPECT_EQ(screens.nextPlanet, kNoNextPlanet);
+    for (int step = 0; step < 3; ++step)
+        finishSpaceStep();
+    EXPECT_EQ(screens.completed.back(), (Completion{Popup::SpaceBuild, kLastPlanet, toInt(SpaceStep::Shuttle)}));
+    EXPECT_THAT(screens.achievements, Contains(_achieveType::PlanetOpened).Times(7));
+    EXPECT_EQ(game->spaceDevInfo.devCount, kPlanetCount);
+}
+
+TEST_F(Builds, AMoveToAnotherPlanetSurvivesARestartWithThatPlanetsCosts) {
+    game->setOpenNextPlanet(kPlanetVenus);
+    game->nowPlanetKind = kPlanetVenus;
+    game->resetMovePlanetInfo();
+    restart();
+    EXPECT_EQ(game->nowPlanetKind, kPlanetVenus);
+    EXPECT_EQ(data->partCost[CostKind::Unit][0].ability, kPlanetVenus);
+}
+
+using MainQuest = GameFixture;
+
+TEST_F(MainQuest, OnlyTheRunningStepCountsAndNeverPastItsTarget) {
+    EXPECT_EQ(game->mainQuestTarget, 1) << "a new game has its first step";
+    beginQuest(_questKind::HoldCoin);
+    EXPECT_FALSE(game->checkMainQuest(_questKind::OpenBoxes, 12, false));
+    EXPECT_FALSE(game->checkMainQuest(_questKind::HoldCoin, 0, true));
+    EXPECT_TRUE(game->checkMainQuest(_questKind::HoldCoin, 12, false));
+    EXPECT_THAT(game->getMainQuestText(game->mainQuestIdx), testing::MatchesRegex(R"([^+]* \(12/100\))"));
+    EXPECT_TRUE(game->checkMainQuest(_questKind::HoldCoin, int64_t{1} << 32, false));
+    EXPECT_THAT(game->getMainQuestText(game->mainQuestIdx), testing::MatchesRegex(R"(\+.* \(100/100\))"));
+}
+
+TEST_F(MainQuest, ARewardIsPaidOnceAndTheNextStepStartsFromWhatThePlayerHas) {
+    beginQuest(_questKind::BuildCar);
+    EXPECT_FALSE(game->saveQuestReward());
+    startBuild(game->carInfo, 1);
+    tick();
+    game->coin = int64_t{1} << 32;
+    EXPECT_TRUE(game->saveQuestReward());
+    EXPECT_EQ(game->mainQuestProgress, 100);
+    EXPECT_TRUE(game->saveQuestReward());
+    EXPECT_FALSE(game->saveQuestReward());
+
+    restart();
+    EXPECT_EQ(game->coin, (int64_t{1} << 32) + 500);
+    EXPECT_EQ(game->ruby, 7);
+    game->setResourceNum(kFirstResource, 40.9, true, false);
+    EXPECT_EQ(game->mainQuestProgress, 40);
+}
+
+TEST_F(MainQuest, EndsWithItsLastStep) {
+    beginQuest(_questKind::DigNeptune);
+    game->setOpenNextPlanet(kPlanetNeptune);
+    game->deepInfo[kPlanetNeptune] = {99, 0, 1};
+    game->checkDrillMachine(0.1f);
+    EXPECT_FALSE(game->saveQuestReward());
+    restart();
+    EXPECT_TRUE(game->isMainQuestOver());
+    EXPECT_FALSE(game->saveQuestReward());
+    EXPECT_EQ(game->ruby, 7);
+}
+
+} // namespace

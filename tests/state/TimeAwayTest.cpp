@@ -1,0 +1,169 @@
+#include "tests/state/GameFixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Completion = NotingScreens::Completion;
+
+constexpr int kHour = 3600;
+
+class TimeAway : public GameFixture {
+protected:
+    TimeAway() {
+        // One unit of the first resource a second while away.
+        game->equipInfo[kStartPlanet].nowLv = game->elevatorInfo[kStartPlanet].nowLv = 0;
+        game->unitInfo[kStartPlanet][0].level = 35;
+        game->setFloorInfo(kStartPlanet, 4);
+        game->gameDatas_Save({Save::Equip, Save::Elevator, Save::UnitInfo, Save::Full});
+    }
+
+    void saveAt(int64_t unixTime) {
+        clock->set(unixTime);
+        game->gameData_Save(Save::SaveTime);
+    }
+};
+
+TEST_F(GameFixture, AFirstLaunchIsNotPaidForTimeAway) {
+    EXPECT_EQ(game->getRestReward().coin, 0);
+    restartFrom(kProgressFileName, {{"eSaveKind_Coin", "5"}});
+    EXPECT_EQ(game->getRestReward().coin, 0);
+    EXPECT_EQ(saved("eSaveKind_SaveTime"), fmt::format("{},", (126 * 8760LL + 165 * 24 + 12) * kHour));
+}
+
+TEST_F(TimeAway, CountsFromAMinuteToTwoHours) {
+    const struct {
+        int away, coin, minutes, gameMachineWait;
+    } cases[] = {{59, 0, 0, 900}, {60, 30, 1, 840}, {600, 250, 10, 300}, {3 * kHour, 3000, 120, kNoTimer}};
+    for (const auto& each : cases) {
+        game->gameData_Save(Save::SaveTime);
+        restart(each.away);
+        const RestReward reward = game->getRestReward();
+        EXPECT_EQ(reward.coin, each.coin);
+        EXPECT_EQ(reward.minutes, each.minutes);
+        EXPECT_EQ(game->miniGameDelay, each.gameMachineWait);
+    }
+}
+
+TEST_F(TimeAway, MineralsFillTheStorageAndNoMore) {
+    const struct {
+        double stored;
+        int multiplier;
+        float fillPercent;
+        double after;
+    } cases[] = {{0, 1, 10, 1000}, {0, 2, 10, 2000}, {9500, 1, 5, 10'000}, {10'001, 2, 0, 10'001}};
+    for (const auto& each : cases) {
+        game->resourceNum[0] = each.stored;
+        game->gameData_Save(Save::Full);
+        restart(1000);
+        EXPECT_NEAR(game->getRestReward().fillPercent, each.fillPercent, 0.001);
+        game->restResourceAdd(each.multiplier);
+        EXPECT_NEAR(game->resourceNum[0], each.after, 0.001);
+    }
+}
+
+TEST_F(TimeAway, BuildsGoOnButManagersAndBoostersWait) {
+    startBuild(game->carInfo, 100);
+    startBuild(game->drillBodyInfo[kStartPlanet], 100);
+    startBuild(game->equipInfo[kStartPlanet], 5000);
+    startBuild(game->buildManager, 100);
+    startBuild(game->spaceDevInfo, 100);
+    game->managerInfo[0].timeLeft = game->boosterTime[kStartPlanet] = 100;
+    game->gameData_Save(Save::Full);
+    restart(3000);
+
+    EXPECT_TRUE(game->nextRewardList());
+    EXPECT_THAT(screens.completedAway,
+                ElementsAre(Completion{Popup::Car, kStartPlanet, 1}, Completion{Popup::DrillBody, kStartPlanet, 0},
+                            Completion{Popup::HeadquarterBuild, kStartPlanet, toInt(_buildingKind::AdvanceLab)},
+                            Completion{Popup::SpaceBuild, kStartPlanet, 0}));
+    EXPECT_THAT(screens.completed, IsEmpty());
+    EXPECT_EQ(game->equipInfo[kStartPlanet].timeLeft, 2000);
+    EXPECT_EQ(game->managerInfo[0].timeLeft, 100);
+    EXPECT_EQ(game->boosterTime[kStartPlanet], 100);
+    EXPECT_FALSE(game->isPlayGame()) << "the list of builds is showing";
+    screens.completedAway.clear();
+    EXPECT_FALSE(game->nextRewardList());
+    EXPECT_TRUE(game->isPlayGame());
+}
+
+TEST_F(TimeAway, ABuildThatEndedAwayIsNotLostByQuittingBeforeItIsShown) {
+    startBuild(game->carInfo, 3000);
+    startBuild(game->equipInfo[kStartPlanet], 3000);
+    game->gameData_Save(Save::Full);
+    restart(kHour);
+    game->gameData_Save(Save::Full);
+    restart();
+    tick();
+    EXPECT_EQ(game->carInfo.item, 1);
+    EXPECT_EQ(game->equipInfo[kStartPlanet].item, 1);
+}
+
+TEST_F(TimeAway, OnlyALongAbsenceLeavesTheMainScene) {
+    for (int absence = 0; absence < 2; ++absence) {
+        clock->advance(60);
+        game->checkRestReward();
+    }
+    EXPECT_EQ(screens.sceneLeft, 0);
+    game->tutorialSteps.emplace_back([] {});
+    clock->advance(61);
+    game->checkRestReward();
+    EXPECT_EQ(screens.sceneLeft, 1);
+    EXPECT_TRUE(game->isPaused() && events->isPaused() && game->tutorialSteps.empty());
+}
+
+TEST_F(TimeAway, AClockSetBackIsPunishedOnceAtLaunchOrOnReturn) {
+    for (const bool atLaunch : {true, false}) {
+        screens.requests.clear();
+        game->setFloorInfo(kStartPlanet, 50);
+        game->spaceSearchRemaindTime[kStartPlanet] = 5;
+        beginQuest(_questKind::HoldCoin);
+        game->mainQuestProgress = 40;
+        game->gameData_Save(Save::Full);
+        clock->advance(-kHour);
+        if (!atLaunch)
+            game->checkRestReward();
+        restart();
+        restart();
+        EXPECT_EQ(game->deepInfo[kStartPlanet], (_deepInfo{1, 1, 1}));
+        EXPECT_FALSE(game->isPlanetOpen(kPlanetVenus));
+        EXPECT_EQ(game->spaceSearchRemaindTime[kStartPlanet], kHour);
+        EXPECT_EQ(game->mainQuestProgress, 0);
+        EXPECT_THAT(screens.requests, ElementsAre(JavaRequest::SaveToCloud));
+    }
+}
+
+TEST_F(TimeAway, LocalTimeMayRunBackWithoutPunishment) {
+    constexpr const char* kSummerTimeZone = "CET-1CEST,M3.5.0,M10.5.0/3";
+    constexpr int64_t kSummerTimeEnds = 1'792'890'000;
+    constexpr int64_t kNewYearAfterLeapYear = 1'861'920'000;
+    const struct {
+        const char *zoneBefore, *zoneAfter;
+        int64_t moment;
+    } cases[] = {{kSummerTimeZone, kSummerTimeZone, kSummerTimeEnds},
+                 {"UTC0", "PST8", kNoonInJune},
+                 {"UTC0", "UTC0", kNewYearAfterLeapYear}};
+    for (const auto& each : cases) {
+        setTimeZone(each.zoneBefore);
+        saveAt(each.moment - 300);
+        const int64_t stamp = game->saveTime;
+        setTimeZone(each.zoneAfter);
+        restart(600);
+        ASSERT_LT(hGameControl::get1970RestTime(), stamp);
+        EXPECT_EQ(game->getFloor(), 4);
+        EXPECT_EQ(game->restTime, 600);
+    }
+
+    // A file whose stamp was written by a version that knew no Unix time.
+    saveAt(kNewYearAfterLeapYear - 300);
+    const Entries stale = {{"eSaveKind_SaveTime", saved("eSaveKind_SaveTime")}, {"eSaveKind_SaveTimeUtc", "1,1,"}};
+    clock->advance(600);
+    restartFrom(kProgressFileName, stale);
+    EXPECT_EQ(game->restTime, 600);
+    EXPECT_THAT(screens.requests, IsEmpty());
+    clock->advance(-3 * 24 * kHour);
+    EXPECT_TRUE(game->checkForgery());
+}
+
+} // namespace
