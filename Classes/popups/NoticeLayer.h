@@ -3,7 +3,15 @@
 
 #include "MyUtil/ScreenKit.h"
 
-enum class noticeType { BadNews = 2, Guide = 6, OfflineReward = 7, BuildsFinished = 8, SpaceSearch = 9 };
+enum class noticeType {
+    RubyGift = 0,
+    Text = 1,
+    BadNews = 2,
+    Guide = 6,
+    OfflineReward = 7,
+    BuildsFinished = 8,
+    SpaceSearch = 9
+};
 
 enum class NoticeButton { Confirm = 9 };
 

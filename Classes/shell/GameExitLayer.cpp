@@ -14,6 +14,16 @@ constexpr engine::Size kFrameSize{680, 480};
 constexpr engine::Color kQuestionColor{255, 255, 200};
 constexpr float kButtonGap = 8;
 
+void showMoreGames() {
+    auto* bridge = hNetworkMessage::getInstance();
+    if (!screens::isMoreGamesOffered()) {
+        bridge->JniMessage(JavaRequest::ShowMoreGames);
+        return;
+    }
+    engine::director().pushScene(screens::newMoreGamesScene(false));
+    bridge->JniMessage(JavaRequest::DialogWillOpen);
+}
+
 } // namespace
 
 bool GameExitLayer::init() {
@@ -40,14 +50,4 @@ void GameExitLayer::ButtonCallback(engine::Node* sender) {
     hNetworkMessage::getInstance()->JniMessage(JavaRequest::DialogClosed);
     if (button == Button::MoreGames)
         showMoreGames();
-}
-
-void showMoreGames() {
-    auto* bridge = hNetworkMessage::getInstance();
-    if (!screens::isMoreGamesOffered()) {
-        bridge->JniMessage(JavaRequest::ShowMoreGames);
-        return;
-    }
-    engine::director().pushScene(screens::newMoreGamesScene(false));
-    bridge->JniMessage(JavaRequest::DialogWillOpen);
 }

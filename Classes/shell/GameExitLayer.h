@@ -10,6 +10,3 @@ public:
     bool init() override;
     void ButtonCallback(engine::Node* sender) override;
 };
-
-// Pushes the more-games scene when it may be shown, and otherwise asks the Java side for its own.
-void showMoreGames();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "mine/GravensoleGame.h"
+#include "popups/NoticeLayer.h"
 #include "popups/hPopupManager.h"
 #include "services/AgreeLayer.h"
 #include "services/AgreeManager.h"
@@ -9,6 +10,7 @@
 #include "services/GdprScene.h"
 #include "services/MoreScene.h"
 #include "services/Services.h"
+#include "state/MainTags.h"
 
 namespace screens {
 
@@ -54,9 +56,21 @@ void openPackageShop() {
         hPopupManager::getInstance()->setPopupLayer(_popupKind::ShopPackage, true);
 }
 
-void showGiftNotice(int /*rubies*/) {} // UNWIRED
+void showGiftNotice(int rubies) {
+    if (!mainScene())
+        return;
+    auto* notice = rubies > 0 ? NoticeLayer::createWithNotice(noticeType::RubyGift, Text::NoGiftWaiting, rubies, 0)
+                              : NoticeLayer::createWithNotice(noticeType::Text, Text::GiftTitle, 0, 0);
+    mainScene()->addChild(notice, MainZ::GiftNotice, MainTag::GiftNotice);
+}
 
-void confirmGiftNotices() {} // UNWIRED
+void confirmGiftNotices() {
+    if (!mainScene())
+        return;
+    for (engine::Node* child : std::vector(mainScene()->children()))
+        if (auto* notice = dynamic_cast<NoticeLayer*>(child); notice && notice->tag() == toInt(MainTag::GiftNotice))
+            notice->pressButton(NoticeButton::Confirm);
+}
 
 void rebuildMainScene() {
     const bool wasShown = mainScene() != nullptr;

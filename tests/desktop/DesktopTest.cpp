@@ -1,0 +1,80 @@
+#include "desktop/DesktopJava.h"
+#include "desktop/Locale.h"
+#include "shell/hNetworkMessage.h"
+#include "state/MainTags.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+TEST(LocaleTest, PicksTheLanguageOfALocale) {
+    const std::vector<std::pair<const char*, std::optional<Language>>> cases = {
+        {"pt_BR.UTF-8", Language::Portuguese},
+        {"de@euro", Language::German},
+        {"tr", Language::Turkish},
+        {"zh_HK.Big5", Language::ChineseTraditional},
+        {"zh-TW", Language::ChineseTraditional},
+        {"zh", Language::ChineseSimplified},
+        {"kok_IN", std::nullopt},
+        {"C.UTF-8", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(languageOfLocale(locale), language) << locale;
+}
+
+class DesktopJavaTest : public GameTest {
+protected:
+    void SetUp() override { startGame(); }
+
+    // Hands the game's requests to the desktop, and runs both.
+    void run(DesktopJava& desktop, double seconds) {
+        for (const engine::JavaCall& call : driver.calls())
+            desktop.callVoid(call.className, call.method, call.args);
+        desktop.update(seconds);
+        driver.wait(0.2);
+    }
+
+    static hNetworkMessage& bridge() { return *hNetworkMessage::getInstance(); }
+};
+
+TEST_F(DesktopJavaTest, AVideoPaysAfterASecondAndTheNextComesThirtyLater) {
+    DesktopJava desktop(Language::English, false);
+    desktop.introduce();
+    EXPECT_TRUE(bridge().rewardAdReady);
+
+    int rewards = 0;
+    bridge().requestRewardedVideo([&rewards] { ++rewards; });
+    run(desktop, 0.75);
+    EXPECT_EQ(rewards, 0);
+    run(desktop, 0.25);
+    EXPECT_EQ(rewards, 1);
+    run(desktop, 29);
+    EXPECT_FALSE(bridge().rewardAdReady);
+    run(desktop, 1);
+    EXPECT_TRUE(bridge().rewardAdReady);
+}
+
+TEST_F(DesktopJavaTest, OnlyTheSandboxSellsAndNoPurchaseStaysPending) {
+    for (const bool sandbox : {false, true}) {
+        DesktopJava desktop(Language::English, sandbox);
+        desktop.introduce();
+        EXPECT_EQ(bridge().priceTexts.back() == "Unavailable", !sandbox);
+        bridge().requestPurchase(1);
+        run(desktop, 0);
+        EXPECT_EQ(game().ruby, sandbox ? 1500 : 0);
+        EXPECT_TRUE(game().purchaseCallbacks.empty());
+    }
+}
+
+TEST_F(DesktopJavaTest, ThereIsNoGiftAndNoSignIn) {
+    DesktopJava desktop(Language::English, true);
+    bridge().JniMessage(JavaRequest::SignIn);
+    bridge().sendStringMessage(JavaRequest::RequestGift, game().userId);
+    run(desktop, 5);
+    EXPECT_TRUE(shows(MainTag::GiftNotice));
+    driver.back();
+    EXPECT_EQ(game().ruby, 0);
+    EXPECT_FALSE(bridge().signedIn);
+}
+
+} // namespace

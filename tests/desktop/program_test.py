@@ -1,0 +1,107 @@
+"""Runs the real program in a real window, on an X server of its own. The argument is the build directory."""
+import json
+import os
+import plistlib
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BUILD = Path(sys.argv.pop(1))
+PATIENCE = 120
+QUIT_BUTTON = 10
+
+
+def until(condition):
+    deadline = time.monotonic() + PATIENCE
+    while not (result := condition()):
+        if time.monotonic() > deadline:
+            raise TimeoutError
+        time.sleep(0.1)
+    return result
+
+
+class ProgramTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24"],
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        cls.enterClassContext(server)
+        cls.addClassCleanup(server.terminate)
+        os.environ.update(DISPLAY=":" + server.stdout.readline().strip(), SDL_VIDEODRIVER="x11",
+                          SDL_AUDIODRIVER="dummy", LC_ALL="C")
+
+    def setUp(self):
+        self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        os.environ["XDG_DATA_HOME"] = str(self.home)
+        self.saves = self.home / "gravensole"
+        self.progress = self.saves / "savedGameData.txt"
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *map(str, arguments)], capture_output=True, text=True).stdout.strip()
+
+    def start(self):
+        game = self.enterContext(subprocess.Popen([BUILD / "gravensole"]))
+        self.addCleanup(game.kill)
+        return game, until(lambda: self.xdotool("search", "--onlyvisible", "--name", "^Gravensole$"))
+
+    def drive(self, commands):
+        lines = subprocess.run([BUILD / "gravensole-drive", "--data-dir", self.saves, "--time", str(int(time.time()) - 20)],
+                               input=commands, capture_output=True, text=True, check=True).stdout.splitlines()
+        return json.loads(lines[-1])
+
+    def assert_refused(self, arguments, reason, program=BUILD / "gravensole"):
+        result = subprocess.run([program, *arguments], capture_output=True, text=True, timeout=PATIENCE)
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, rf"\Agravensole: .*{reason}.*\n\Z")
+
+    def test_escape_and_a_click_in_a_resized_window_quit_the_game(self):
+        self.saves.mkdir()
+        lessons_done = {f"eSaveKind_Tutorial[{lesson}]": "1" for lesson in range(14)}
+        self.progress.write_bytes(plistlib.dumps({"eSavekind_DeepInfo[2]": "1,900,900,", **lessons_done}))
+        nodes = self.drive("wait 10\nback\nnodes\n")["nodes"]
+        x, y, width, height = next(n["rect"] for n in nodes if n.get("id") == QUIT_BUTTON and n["reachable"])
+
+        game, window = self.start()
+        self.assertRegex(self.xdotool("getwindowgeometry", window), "Geometry: 388x691")
+        self.xdotool("windowsize", "--sync", window, 360, 320, "windowfocus", "--sync", window)
+
+        def quits():
+            self.xdotool("key", "Escape", "sleep", 0.3,
+                         "mousemove", "--window", window, int(x + width / 2) // 2, 320 - int(y + height / 2) // 4,
+                         "click", 1, "sleep", 0.3)
+            return game.poll() is not None
+
+        until(quits)
+        self.assertEqual(game.returncode, 0)
+
+    def test_minimising_and_signals_save_and_a_second_copy_is_refused(self):
+        for ending in signal.SIGTERM, signal.SIGINT:
+            shutil.rmtree(self.saves, ignore_errors=True)
+            game, window = self.start()
+            options = self.saves / "etcGameData.txt"
+            until(lambda: options.exists() and "eSaveKind_ReviewCount" in options.read_text())
+            self.assert_refused([], "already running")
+
+            self.progress.unlink(missing_ok=True)
+            if ending == signal.SIGINT:
+                self.xdotool("windowunmap", window)
+                until(self.progress.exists)
+            game.send_signal(ending)
+            self.assertEqual(game.wait(PATIENCE), 0)
+            self.assertIn("eSavekind_ResourceInfo", plistlib.loads(self.progress.read_bytes()))
+
+    def test_a_start_that_cannot_work_says_why_and_writes_nothing(self):
+        self.assert_refused(["--frobnicate"], "unknown option")
+        self.assert_refused(["--language", "16"], "unknown language")
+        self.assert_refused(["--data-dir"], "needs a value")
+        self.assert_refused(["--data-dir", "/proc"], "cannot save")
+        self.assert_refused([], "assets are missing", shutil.copy(BUILD / "gravensole", self.home / "alone"))
+        self.assertFalse(self.saves.exists())
+
+
+unittest.main()
