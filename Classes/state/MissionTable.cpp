@@ -7,8 +7,10 @@
 namespace {
 
 constexpr std::pair<Mission, Mission> kGroups[] = {
-    {Mission::SpaceCentre, Mission::SpaceCentreLast}, {Mission::Laboratory, Mission::LaboratoryLast},
-    {Mission::Depth, Mission::DepthLast},             {Mission::MiniGame, Mission::MiniGameLast},
+    {Mission::SpaceCentre, Mission::SpaceCentreLast},
+    {Mission::Laboratory, Mission::LaboratoryLast},
+    {Mission::Depth, Mission::DepthLast},
+    {Mission::MiniGame, Mission::MiniGameLast},
     {Mission::VisitPlanet, Mission::VisitPlanetLast},
 };
 

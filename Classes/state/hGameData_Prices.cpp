@@ -17,7 +17,7 @@ constexpr std::array<int64_t, kGoldPackCount> kGoldPackRubies = {900, 1500, 3300
 constexpr std::array<int, kUnitSlotCount> kUnitBaseStatus = {90, 95, 100, 105, 110};
 constexpr float kUnpricedLevelGrowth = 2.1f;
 
-constexpr std::array<int, kResourceCount> kLandTiles = {0, 0, 0,  3, 2, 6, 11, 4,  10, 6,  10, 5,
+constexpr std::array<int, kResourceCount> kLandTiles = {0, 0,  0, 3, 2, 6, 11, 4, 10, 6,  10, 5,
                                                         8, 12, 9, 7, 5, 5, 14, 7, 11, 12, 15};
 
 struct SpaceSearch {
