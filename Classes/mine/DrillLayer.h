@@ -1,0 +1,45 @@
+// The drill on the floor being drilled, with its damage numbers and the booster panel.
+#pragma once
+
+#include "MyUtil/ScreenKit.h"
+#include "state/Kinds.h"
+
+class MYGauge;
+
+enum class DrillButton { Drill = 14, VideoBooster = 15, RubyBooster = 16 };
+
+class DrillLayer : public engine::Layer, public ButtonHandler {
+public:
+    bool init() override;
+    // Makes this the booster lesson's sample: x4 is free, and either button moves the lesson on.
+    void setTutorialMode();
+
+    // Shows the planet's running booster.
+    void startBooster();
+    // Rebuilds the panel from the planet's booster state.
+    void StandbyBooster();
+    void checkDrillDamage(float damage, CriticalKind critical);
+
+    void ButtonCallback(engine::Node* sender) override;
+
+    bool tutorialMode = false;
+    engine::Weak<engine::Sprite> bodySprite;
+    engine::Weak<engine::MenuItem> x2Button, x4Button;
+
+protected:
+    // The drills on stage listen to the drill tick, the latest first.
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void initDrillImg();
+    void initBooster();
+    void addBoosterButtons(BoosterKind running);
+    void checkBooster();
+    int x4Price() const;
+    void buyRubyBooster();
+
+    engine::Weak<engine::MenuItem> drillButton;
+    engine::Weak<engine::Sprite> boosterPanel, boosterBox;
+    engine::Weak<MYGauge> boosterGauge;
+};
