@@ -6,6 +6,7 @@
 #include "shell/Screens.h"
 #include "state/ShortWords.h"
 #include "state/hGameControl.h"
+#include "state/hMissionManager.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -143,8 +144,10 @@ void hNetworkMessage::payVideoReward() {
     if (!screens::mainScene())
         return;
     const auto rewards = std::exchange(game()->videoRewardCallbacks, {});
-    if (!rewards.empty() && rewards.front())
-        rewards.front()();
+    if (rewards.empty() || !rewards.front())
+        return;
+    rewards.front()();
+    hMissionManager::getInstance()->raiseCounter(MissionCounter::Videos);
 }
 
 // The notice credits its rubies when it is confirmed; where nobody would see it, they are credited without.

@@ -5,6 +5,7 @@
 #include "shell/hNetworkMessage.h"
 #include "shell/hSound.h"
 #include "state/MainTags.h"
+#include "state/hMissionManager.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -104,6 +105,7 @@ TEST_F(LifecycleTest, AVideoAnsweredAfterTheReturnPaysOnce) {
     EXPECT_EQ(rewards, 0);
     driver.wait(0.1);
     EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(hMissionManager::getInstance()->counter[MissionCounter::Videos], 1);
 }
 
 TEST_F(LifecycleTest, TheQuitDialogIsModalAndTellsTheJavaSide) {
