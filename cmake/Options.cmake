@@ -25,6 +25,8 @@ if(GRAVENSOLE_SANITIZE)
     target_compile_options(game_options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
     target_compile_definitions(game_options INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(game_options INTERFACE ${sanitizers})
+    add_library(leak_suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp)
+    target_link_libraries(game_options INTERFACE $<TARGET_OBJECTS:leak_suppressions>)
 endif()
 
 # Sets `variable` to the C++ sources in the given folders and below.

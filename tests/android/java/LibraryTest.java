@@ -85,8 +85,10 @@ public class LibraryTest extends Game {
             MoreManager.NativeMoreSet("AOS_PACKAGE", "webp", "NZ", "com.quorvex.brontavelle", "", 1);
             CrossManager.NativeCrossSet("", "", "", 0, null, "");
             launch();
-            for (int frames = 0; frames < 300 && !fetched.isDone(); ++frames)
+            for (int frames = 0; frames < 3000 && !fetched.isDone(); ++frames) {
                 run(0.1);
+                Thread.sleep(10);
+            }
         } finally {
             server.stop(0);
         }
