@@ -30,6 +30,8 @@ bool pay(Price price, PriceSaving saving = PriceSaving::AtOnce);
 
 // The same for the resources that an item is made from.
 
+// What can be spent or sold: the stored amount without its fraction.
+int64_t storedUnits(_resourceKind resource);
 bool hasResources(const _costRelevant& cost);
 // Takes them untested, though never more than is stored, and saves.
 void takeResources(const _costRelevant& cost);

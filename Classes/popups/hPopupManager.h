@@ -10,6 +10,7 @@
 #include "state/Ports.h"
 
 class bonusCardImg;
+class DeficientPopup;
 class InfoPanels;
 
 inline constexpr int kTopPopup = -1;
@@ -62,10 +63,12 @@ public:
     // The content offset that brings the current item into view. None stands for the top popup.
     float getOffset(_popupKind kind = _popupKind::None) const;
     void reloadTable(_popupKind kind, bool scroll) override;
-    void reloadNewsTable(_popupKind kind) override;
+    // Reloads the table of that very kind, if it has been built, and keeps its offset.
+    void reloadInPlace(_popupKind kind);
+    void reloadNewsTable(_popupKind kind) override { reloadInPlace(kind); }
     void resetSubQuestLayer() override;
-    void resetAdvanceLabLayer();
-    void resetPurificationLayer();
+    void resetAdvanceLabLayer() { reloadInPlace(_popupKind::AdvanceLab); }
+    void resetPurificationLayer() { reloadInPlace(_popupKind::Purification); }
     void setNextPlanet(_planetKind planet) override { nextPlanet = planet; }
     int numberOfCellsInTableView(engine::TableView* table) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, int row) override;
@@ -142,24 +145,32 @@ private:
     void openPopup(_popupKind kind);
     void closePopup(_popupKind kind);
     void makeRoomFor(_popupKind kind);
+    // Closes the dialog that lies over the top popup; false when there is none.
+    bool closeDialog();
     void showContent(_popupKind kind);
     void showPrivacyOptions();
     void onStackChanged();
+    bool showsKeys() const;
     void refreshPricesUnderShop();
+
     // Shows the frame; false when it has yet to be built.
     static bool showFrame(engine::Node* frame);
     void showPlainFrame(engine::Weak<engine::Node>& frame);
-    void closeDeficientPopup();
+    void openTab(PopupButton code);
+    InfoPanels* infoPanelsOf(_popupKind family) const;
 
     int rowCount(_popupKind kind) const;
-    engine::TableView* buildTable(_popupKind kind);
+    void showTable(_popupKind kind);
     void reloadItemTable(bool scroll);
     void reloadUnitTable();
 
+    void addLoadPanel();
     void showVehicle();
     void sellAll();
     void requestSellAllVideo();
     void refreshAfterSale();
+    void closeDeficientPopup();
+    void removeDeficientPopup();
 
     LabelRegistry labels_;
     EnumArray<_popupKind, engine::Weak<engine::TableView>, kPopupKindCount> tables_;
@@ -173,6 +184,7 @@ private:
     engine::Weak<engine::Sprite> vehicleInfoBg;
     engine::Weak<MYLabelPerChar> totalLoadLabel, nowLoadLabel;
     engine::Weak<engine::MenuItem> sellAllBtn;
+    engine::Weak<DeficientPopup> deficient_;
 
     engine::Weak<engine::MenuItem> signInBtn;
 

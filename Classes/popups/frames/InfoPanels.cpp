@@ -1,0 +1,114 @@
+#include "popups/frames/InfoPanels.h"
+
+#include "MyUtil/NumberFormat.h"
+#include "state/Saturate.h"
+#include "state/hGameControl.h"
+
+#include <fmt/core.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kPanelY = 0.73f;
+constexpr Vec2 kBesideTotal{30, 0};
+
+constexpr float kTooltipClosed = 0.1f;
+constexpr float kTooltipOpen = 0.79f;
+constexpr double kTooltipZoomSeconds = 0.1;
+constexpr double kTooltipSeconds = 10;
+
+Action closeTooltip() {
+    return act::sequence(act::scaleTo(kTooltipZoomSeconds, kTooltipClosed), act::removeSelf());
+}
+
+void addTooltipLine(Node* tooltip, int line, float percent, const std::string& number) {
+    constexpr Color kGain{43, 243, 137};
+    constexpr Color kLoss{243, 43, 81};
+    const float y = 0.85f - 0.23f * static_cast<float>(line);
+    if (percent == 0) {
+        addPicture(tooltip, "num/num_minus.webp", at(0.6f, y));
+        return;
+    }
+    const bool gain = percent > 0;
+    addPicture(tooltip, gain ? "num/snum_plus.webp" : "num/snum_minus.webp", at(0.4f, y))
+        ->setColor(gain ? kGain : kLoss);
+    addDigits(tooltip, Digits::Small, number + "%", at(0.4f, y).plus(15, 0), {.scale = 0.8f, .anchor = kAnchorLeft});
+}
+
+// The picture holds the captions of the four lines. Signs are pictures, so the numbers carry none.
+Sprite* makeTooltip(const BonusPercents& percents) {
+    Sprite* tooltip = makePicture("game/popup/ingame_img_specpopup.webp");
+    tooltip->setAnchor({0.87f, -0.1f});
+    tooltip->setScale(kTooltipClosed);
+    int line = 0;
+    addTooltipLine(tooltip, line++, percents.card, getCipher_asFloat(std::abs(percents.card), 1));
+    for (const float percent : {percents.news, percents.manager, percents.booster})
+        addTooltipLine(tooltip, line++, percent, std::to_string(saturate<int>(std::abs(percent))));
+    return tooltip;
+}
+
+} // namespace
+
+Sprite* addPictureBox(Node* parent, const std::string& background) {
+    Sprite* panel = addPicture(parent, "game/popup/popup_img_infopanelimg.webp", at(0.26f, kPanelY));
+    return addPicture(panel, background, at(0.5f, 0.6f));
+}
+
+InfoPanels::InfoPanels(hPopupManager& popups, const Design& design) {
+    setSize(kScreen);
+    pictureBox_ = addPictureBox(this, "game/popup/popup_img_unitbg.webp");
+    addTotal(design);
+    addLines(popups, design);
+    if (const NewsKind news = hGameControl::getInstance()->newsKind; news == design.goodNews || news == design.badNews)
+        addNewsBadge(news == design.goodNews);
+}
+
+void InfoPanels::addTotal(const Design& design) {
+    Node* panel = pictureBox_->parent();
+    addPicture(panel, design.icon, at(0.15f, 0.1f));
+    total_ = addDigits(panel, Digits::Small, "", at(0.75f, 0.1f), {.scale = 1.45f, .anchor = kAnchorRight});
+    addButton(total_, "game/popup/ingame_img_bonusbox_info.webp", design.specButton, kBesideTotal);
+}
+
+void InfoPanels::addLines(hPopupManager& popups, const Design& design) {
+    constexpr std::array kTitleY{0.92f, 0.6f, 0.27f};
+    constexpr std::array kValueY{0.76f, 0.44f, 0.09f};
+    Sprite* panel = addPicture(this, "game/popup/popup_img_infopanelline3.webp", at(0.74f, kPanelY));
+    for (int line = 0; line < kLineCount; ++line) {
+        popups.addCaption(panel, design.titles[line], at(0.5f, kTitleY[line]),
+                          {.color = kPanelTitleColor, .fitWidth = panel->width() * 0.95f});
+        lines_[line] = addDigits(panel, Digits::Small, "", at(0.5f, kValueY[line]), {.scale = 1.35f});
+    }
+}
+
+void InfoPanels::setFigures(const std::string& total, const std::array<std::string, kLineCount>& lines) {
+    total_->setString(total);
+    for (int line = 0; line < kLineCount; ++line)
+        lines_[line]->setString(lines[line]);
+}
+
+void InfoPanels::addNewsBadge(bool good) {
+    constexpr int kAboveSpecButton = 1;
+    removeNewsBadge();
+    addSkeleton(total_, "spine/news_effect", kBesideTotal, kAboveSpecButton, PopupTag::NewsBadge)
+        ->setAnimation(good ? "news_up" : "news_down", true);
+}
+
+void InfoPanels::removeNewsBadge() {
+    total_->removeChildByTag(PopupTag::NewsBadge);
+}
+
+void InfoPanels::toggleTooltip(const BonusPercents& percents, Vec2 position) {
+    constexpr float kStillZooming = 0.2f;
+    if (Node* open = total_->getChildByTag(PopupTag::SpecTooltip)) {
+        if (open->scale().x > kStillZooming) {
+            open->stopAllActions();
+            open->runAction(closeTooltip());
+        }
+        return;
+    }
+    addAt(total_, makeTooltip(percents), position + Vec2{2, 0}, 0, PopupTag::SpecTooltip)
+        ->runAction(act::sequence(act::scaleTo(kTooltipZoomSeconds, kTooltipOpen), act::delay(kTooltipSeconds),
+                                  closeTooltip()));
+}

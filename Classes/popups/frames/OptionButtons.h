@@ -1,0 +1,16 @@
+// The buttons of the option popup: their pictures in each language, and what each does.
+#pragma once
+
+#include "engine/ui/Menu.h"
+#include "engine/ui/Sprite.h"
+#include "popups/PopupIds.h"
+
+// The picture of that name in the player's language, or the English one.
+engine::Sprite* OptionPopup_LanguageSprite(const char* name);
+
+engine::MenuItem* makeOptionButton(PopupButton code);
+// Gives the button another code and the picture that goes with it.
+void changeOptionButton(engine::MenuItem* button, PopupButton code);
+
+// False when the sender carries a code that it does not know.
+bool handleOptionButton(engine::Node* sender);

@@ -1,0 +1,154 @@
+// The drill popup and the unit popup, which share one layout.
+#include "MyUtil/Miners.h"
+#include "MyUtil/NumberFormat.h"
+#include "popups/frames/InfoPanels.h"
+#include "state/Saturate.h"
+#include "state/hGameControl.h"
+#include "state/hMissionManager.h"
+
+#include <fmt/core.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr InfoPanels::Design kDrillDesign{"game/popup/ingame_popup_img_drillpowericon.webp",
+                                          PopupButton::DrillSpec,
+                                          {Text::DrillHead, Text::DrillBody, Text::Cooler},
+                                          NewsKind::DrillPowerUp,
+                                          NewsKind::DrillPowerDown};
+
+constexpr InfoPanels::Design kUnitDesign{"game/popup/ingame_popup_img_digpowericon.webp",
+                                         PopupButton::UnitSpec,
+                                         {Text::Miners, Text::Tools, Text::Elevator},
+                                         NewsKind::MineSpeedUp,
+                                         NewsKind::MineSpeedDown};
+
+constexpr int kShortenedFrom = 10000;
+
+std::string wholeFigure(int64_t value) {
+    return value < kShortenedFrom ? std::to_string(value) : getReduceWord(value);
+}
+
+std::string decimalFigure(float value) {
+    return value < kShortenedFrom ? fmt::format("{:.2f}", value) : getReduceWord(saturate<int64_t>(value));
+}
+
+int currentItem(_popupKind kind) {
+    return hGameControl::getInstance()->getState(kind, StateField::Item);
+}
+
+void showDrill(Node* box) {
+    struct Part {
+        _popupKind kind;
+        const char* name;
+        float x;
+    };
+    // From back to front.
+    constexpr Part kParts[] = {
+        {_popupKind::DrillTail, "tail", 0.65f},
+        {_popupKind::DrillBody, "body", 0.5f},
+        {_popupKind::DrillHead, "head", 0.25f},
+    };
+    box->removeAllChildren();
+    for (const Part& part : kParts)
+        addPicture(box, fmt::format("game/drill/ingame_popup_drill_{}{}.webp", part.name, currentItem(part.kind)),
+                   at(part.x, 0.5f));
+}
+
+void showCrew(Node* box) {
+    constexpr std::array<Place, kUnitSlotCount> kPlaces{at(0.5f, 0.3f), at(0.8f, 0.3f), at(0.2f, 0.3f), at(0.35f, 0.5f),
+                                                        at(0.65f, 0.5f)};
+    box->removeAllChildren();
+    addPicture(box, fmt::format("game/elevator/game_img_elevator{}.webp", currentItem(_popupKind::Elevator)),
+               at(0.62f, 0.65f), 0, PopupTag::UnitPicture);
+    for (int slot = 0; slot < hGameControl::getInstance()->getUnitNum(); ++slot)
+        addAt(box, makeMiner(slot), kPlaces[slot], kUnitSlotCount - slot, PopupTag::UnitPicture)
+            ->setAnimation("idle", true);
+}
+
+} // namespace
+
+void hPopupManager::setDrillLayer() {
+    const bool isNew = !showFrame(drillFrame);
+    if (isNew) {
+        drillFrame = setBGImg();
+        addTabs(drillFrame, _popupKind::DrillHead);
+        drillPanels_ = drillFrame->addChild(make<InfoPanels>(*this, kDrillDesign));
+    }
+    resetDrillInfo(isNew);
+}
+
+void hPopupManager::setUnitLayer() {
+    const bool isNew = !showFrame(unitFrame);
+    if (isNew) {
+        unitFrame = setBGImg();
+        addTabs(unitFrame, _popupKind::Unit);
+        unitPanels_ = unitFrame->addChild(make<InfoPanels>(*this, kUnitDesign));
+    }
+    resetUnitInfo(isNew);
+}
+
+void hPopupManager::resetInfo(_popupKind kind, bool withPicture) {
+    if (isDrillPart(kind))
+        resetDrillInfo(withPicture);
+    else if (isSamePopup(kind, _popupKind::Unit))
+        resetUnitInfo(withPicture);
+    else if (kind == _popupKind::Car)
+        resetResourceInfo(withPicture);
+}
+
+void hPopupManager::resetDrillInfo(bool withPicture) {
+    if (!drillPanels_)
+        return;
+    if (withPicture)
+        showDrill(drillPanels_->pictureBox());
+    hGameControl* game = hGameControl::getInstance();
+    const int64_t power = game->getMaxPower();
+    drillPanels_->setFigures(wholeFigure(power), {"+ " + wholeFigure(game->getDrillPow(kCurrentPlanet, true)),
+                                                  "+ " + wholeFigure(game->getBodyPow(kCurrentPlanet, true)),
+                                                  fmt::format("x {:.2f}", game->getCoolerPow(kCurrentPlanet, true))});
+    hMissionManager::getInstance()->isMissionClear(Mission::DrillPower, power);
+}
+
+void hPopupManager::resetUnitInfo(bool withPicture) {
+    if (!unitPanels_)
+        return;
+    if (withPicture)
+        showCrew(unitPanels_->pictureBox());
+    hGameControl* game = hGameControl::getInstance();
+    const float speed = game->getMineSpeed();
+    unitPanels_->setFigures(decimalFigure(speed),
+                            {"x " + getReduceWord(game->getUnitMining()),
+                             "x " + decimalFigure(game->getEquipMining(kCurrentPlanet, true)),
+                             "x " + decimalFigure(game->getElevatorMining(kCurrentPlanet, true))});
+    hMissionManager::getInstance()->isMissionClear(Mission::MiningSpeed, saturate<int64_t>(speed));
+}
+
+void hPopupManager::allResetLayer() {
+    resetDrillInfo(true);
+    resetUnitInfo(true);
+    reloadInPlace(_popupKind::SpaceBuild);
+}
+
+InfoPanels* hPopupManager::infoPanelsOf(_popupKind family) const {
+    return isDrillPart(family) ? drillPanels_ : unitPanels_;
+}
+
+void hPopupManager::addNewsBadge(_popupKind family, bool good) {
+    if (InfoPanels* panels = infoPanelsOf(family))
+        panels->addNewsBadge(good);
+}
+
+void hPopupManager::removeNewsBadge(_popupKind family) {
+    if (InfoPanels* panels = infoPanelsOf(family))
+        panels->removeNewsBadge();
+}
+
+void hPopupManager::setSpecPopup(PopupButton code, Vec2 position) {
+    const hGameControl* game = hGameControl::getInstance();
+    if (code == PopupButton::DrillSpec && drillPanels_)
+        drillPanels_->toggleTooltip(game->getPowerInfo(), position);
+    else if (code == PopupButton::UnitSpec && unitPanels_)
+        unitPanels_->toggleTooltip(game->getMineInfo(), position);
+}

@@ -1,0 +1,143 @@
+// The resource popup: the vehicle, its load, and selling everything at once.
+#include "MyUtil/NumberFormat.h"
+#include "popups/Price.h"
+#include "popups/frames/InfoPanels.h"
+#include "shell/hNetworkMessage.h"
+#include "shell/hSound.h"
+#include "state/Saturate.h"
+#include "state/hGameControl.h"
+#include "state/hGameData.h"
+#include "state/hMissionManager.h"
+
+#include <fmt/core.h>
+
+using namespace engine;
+
+namespace {
+
+int64_t sellAllSum() {
+    int64_t sum = 0;
+    for (_resourceKind resource = 0; resource < kResourceCount; ++resource) {
+        if (hGameControl::getInstance()->sellLock[resource])
+            continue;
+        const float price = hGameData::getInstance()->getResourceCost(resource);
+        sum = saturatingAdd(sum, saturate<int64_t>(static_cast<float>(storedUnits(resource)) * price));
+    }
+    return sum;
+}
+
+// Empties the storage of all that is not locked, saves, and answers what it was worth.
+int64_t takeUnlockedResources() {
+    hGameControl* game = hGameControl::getInstance();
+    const int64_t sum = sellAllSum();
+    for (_resourceKind resource = 0; resource < kResourceCount; ++resource)
+        if (!game->sellLock[resource])
+            game->resourceNum[resource] = 0;
+    game->gameData_Save(_saveGameDataKind::Resources);
+    return sum;
+}
+
+void addResourceInfoBar(hPopupManager& popups, Node* frame) {
+    constexpr Place kPlace = at(0.5f, 0.598f);
+    addPicture(frame, "game/popup/ingame_popup_bg_resource_bar.webp", kPlace);
+    MenuItem* button = addButton(frame, "game/popup/ingame_btn_resourceinfo.webp", PopupButton::ResourceInfo, kPlace);
+    popups.addCaption(button, Text::ResourceInfo, at(0.55f, 0.5f),
+                      {.size = 30, .color = {56, 52, 52}, .fitWidth = button->width() * 0.7f});
+}
+
+} // namespace
+
+void hPopupManager::setResourceLayer() {
+    if (!showFrame(resourceFrame)) {
+        resourceFrame = setBGImg();
+        addResourceInfoBar(*this, resourceFrame);
+        addTabs(resourceFrame, _popupKind::ResourceSell);
+        vehicleInfoBg = addPictureBox(resourceFrame, "game/popup/popup_img_resourceinfobg.webp");
+        addLoadPanel();
+        resetResourceBtn();
+    }
+    // A hidden frame takes no refresh, so even the vehicle may have changed meanwhile.
+    resetResourceInfo(true);
+}
+
+void hPopupManager::addLoadPanel() {
+    Sprite* panel = addPicture(resourceFrame, "game/popup/popup_img_infopanelline2.webp", at(0.74f, 0.762f), 0,
+                               PopupTag::LoadPanel);
+    const TextStyle title{.color = kPanelTitleColor, .fitWidth = panel->width() * 0.95f};
+    constexpr DigitStyle kFigure{.scale = 1.35f};
+    addCaption(panel, Text::Capacity, at(0.5f, 0.88f), title);
+    totalLoadLabel = addDigits(panel, Digits::Small, "", at(0.5f, 0.65f), kFigure);
+    addCaption(panel, Text::CurrentLoad, at(0.5f, 0.4f), title);
+    nowLoadLabel = addDigits(panel, Digits::Small, "", at(0.5f, 0.16f), kFigure);
+}
+
+void hPopupManager::resetResourceBtn() {
+    Node* loadPanel = resourceFrame ? resourceFrame->getChildByTag(PopupTag::LoadPanel) : nullptr;
+    if (!loadPanel)
+        return;
+    if (sellAllBtn)
+        sellAllBtn->parent()->removeFromParent();
+
+    sellAllBtn = makeButton("game/popup/popup_btn_allsell.webp", PopupButton::SellAll);
+    addCaption(sellAllBtn, Text::SellAll, at(0.5f, 0.73f), {.fitWidth = sellAllBtn->width() * 0.95f});
+    addDigits(sellAllBtn, Digits::Small, getReduceWord(sellAllSum()), at(0.62f, 0.28f), {}, 0, PopupTag::SellAllSum);
+
+    sellAllX2Btn = makeButton("game/popup/popup_btn_allsellx2.webp", PopupButton::SellAllDouble);
+    addCaption(sellAllX2Btn, Text::SellAll, at(0.58f, 0.73f), {.fitWidth = sellAllX2Btn->width() * 0.75f});
+    setButtonUsable(sellAllX2Btn, hNetworkMessage::getInstance()->rewardAdReady);
+
+    addButtonRow(loadPanel, {sellAllBtn, sellAllX2Btn}, 17, at(0.5f, -0.26f));
+}
+
+void hPopupManager::resetResourceInfo(bool withPicture) {
+    if (!vehicleInfoBg || !resourceFrame->isVisible())
+        return;
+    if (withPicture)
+        showVehicle();
+    hGameControl* game = hGameControl::getInstance();
+    const int64_t capacity = game->gettotalLoadage();
+    totalLoadLabel->setString(getReduceWord(capacity));
+    nowLoadLabel->setString(getReduceWord(game->getLoadage_Now()));
+    sellAllBtn->getChildByTag<MYLabelPerChar>(PopupTag::SellAllSum)->setString(getReduceWord(sellAllSum()));
+    hMissionManager::getInstance()->isMissionClear(Mission::Storage, capacity);
+}
+
+void hPopupManager::showVehicle() {
+    if (!vehicleInfoBg)
+        return;
+    const int item = hGameControl::getInstance()->carInfo.item;
+    vehicleInfoBg->removeChildrenByTag(PopupTag::Vehicle);
+    addLabel(vehicleInfoBg, hGameData::getInstance()->partCost[CostKind::Car][item].nameText, at(0.5f, -0.15f),
+             {.size = 30, .color = {255, 116, 67}, .fitWidth = vehicleInfoBg->width()}, 0, PopupTag::Vehicle);
+    addPicture(vehicleInfoBg, fmt::format("game/car/ingame_vehicle_{}.webp", item), at(0.5f, 0.45f), 0,
+               PopupTag::Vehicle)
+        ->setScale(0.8f);
+}
+
+void hPopupManager::sellAll() {
+    constexpr Vec2 kCoinsFrom{407, 830};
+    constexpr int kCoinCount = 3;
+    playEffect(Sound::Sell);
+    const hGameControl::SaveBatch batch(*hGameControl::getInstance());
+    port<HudPort>().actionThrowMoney(_moneyOrderKind::Coin, kCoinsFrom, takeUnlockedResources(), kCoinCount, true);
+    refreshAfterSale();
+}
+
+void hPopupManager::requestSellAllVideo() {
+    playEffect(Sound::Sell);
+    hNetworkMessage::getInstance()->requestRewardedVideo([] { getInstance()->rewardCallback(); });
+}
+
+void hPopupManager::rewardCallback() {
+    hGameControl* game = hGameControl::getInstance();
+    const hGameControl::SaveBatch batch(*game);
+    game->coin = saturatingAdd(game->coin, saturatingMultiply(takeUnlockedResources(), 2));
+    game->gameData_Save(_saveGameDataKind::Coin);
+    port<HudPort>().resetPayPannel();
+    refreshAfterSale();
+}
+
+void hPopupManager::refreshAfterSale() {
+    resetResourceInfo(false);
+    reloadInPlace(_popupKind::ResourceSell);
+}

@@ -1,0 +1,113 @@
+// The tab bars of the families that have several kinds.
+#include "popups/PopupFamily.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kChosenCaption{255, 234, 183};
+constexpr Color kOtherCaption{197, 184, 161};
+constexpr float kCaptionMargin = 15;
+constexpr int kAbovePicture = 1;
+
+struct TabLook {
+    const char* chosen;
+    const char* other;
+    float y; // as a fraction of the frame's height
+    float fontSize;
+};
+
+// The small and the big tab pictures are named after the button, which is off while its tab is the chosen one.
+constexpr TabLook kSmallTabs{"game/game_btn_tabsmalloff.webp", "game/game_btn_tabsmallon.webp", 0.862f, 32};
+constexpr TabLook kBigTabs{"game/ingame_popup_tab_big_off.webp", "game/ingame_popup_tab_big_on.webp", 0.862f, 32};
+constexpr TabLook kShopTabs{"game/shop/shop_btn_tapon.webp", "game/shop/shop_btn_tapoff.webp", 0.85f, 34};
+
+struct TabBar {
+    _popupKind first;
+    TabLook look;
+    float gap;
+};
+
+constexpr TabBar kTabBars[] = {
+    {_popupKind::DrillHead, kSmallTabs, 17},    {_popupKind::Unit, kSmallTabs, 17},
+    {_popupKind::ResourceSell, kSmallTabs, 18}, {_popupKind::ShopGold, kShopTabs, 12},
+    {_popupKind::BonusBox, kBigTabs, 14},
+};
+
+struct Tab {
+    _popupKind kind;
+    PopupButton code;
+    Text caption;
+    PopupTag captionTag = PopupTag::TabCaption;
+    const char* icon = nullptr;
+};
+
+constexpr Tab kTabs[] = {
+    {_popupKind::DrillHead, PopupButton::DrillHeadTab, Text::DrillHead},
+    {_popupKind::DrillBody, PopupButton::DrillBodyTab, Text::DrillBody},
+    {_popupKind::DrillTail, PopupButton::DrillTailTab, Text::Cooler},
+    {_popupKind::Unit, PopupButton::UnitTab, Text::Miners},
+    {_popupKind::Equip, PopupButton::EquipTab, Text::Tools},
+    {_popupKind::Elevator, PopupButton::ElevatorTab, Text::Elevator},
+    {_popupKind::ShopGold, PopupButton::GoldTab, Text::Gold, PopupTag::GoldTabCaption, "game/game_img_topcoin.webp"},
+    {_popupKind::ShopRuby, PopupButton::RubyTab, Text::Rubies, PopupTag::RubyTabCaption, "game/game_img_topcash.webp"},
+    {_popupKind::ShopPackage, PopupButton::PackageTab, Text::PackageTab, PopupTag::PackageTabCaption},
+    {_popupKind::ResourceSell, PopupButton::SellTab, Text::SellTab},
+    {_popupKind::ResourceBuy, PopupButton::BuyTab, Text::BuyTab},
+    {_popupKind::Car, PopupButton::CarTab, Text::VehicleTab},
+    {_popupKind::BonusBox, PopupButton::BonusBoxTab, Text::BonusBoxesTab},
+    {_popupKind::BonusCard, PopupButton::BonusCardTab, Text::BonusCardsTab},
+};
+
+// Null for a kind without tabs.
+const TabBar* tabBarOf(_popupKind kind) {
+    const PopupFamily* family = familyOf(kind);
+    const auto* bar = std::ranges::find(kTabBars, family ? family->first : _popupKind::None, &TabBar::first);
+    return bar == std::end(kTabBars) ? nullptr : bar;
+}
+
+MenuItem* makeTab(hPopupManager& popups, const Tab& tab, const TabLook& look) {
+    MenuItem* button = makeButton(look.other, tab.code);
+    TextStyle style{.size = look.fontSize, .color = kOtherCaption, .fitWidth = button->width() - kCaptionMargin};
+    Place place = kCentre;
+    if (tab.icon) {
+        addPicture(button, tab.icon, at(0.2f, 0.5f), kAbovePicture);
+        style.fitWidth = button->width() / 2;
+        place = at(0.55f, 0.5f);
+    }
+    popups.addCaption(button, tab.caption, place, style, kAbovePicture, tab.captionTag);
+    return button;
+}
+
+} // namespace
+
+void hPopupManager::addTabs(Node* frame, _popupKind kind) {
+    const TabBar* bar = tabBarOf(kind);
+    if (!bar)
+        return;
+    std::vector<MenuItem*> buttons;
+    for (const Tab& tab : kTabs)
+        if (tabBarOf(tab.kind) == bar)
+            buttons.push_back(tabs_[tab.kind] = makeTab(*this, tab, bar->look));
+    addButtonRow(frame, buttons, bar->gap, at(0.5f, bar->look.y));
+}
+
+void hPopupManager::setTabBtnChange(_popupKind kind) {
+    const TabBar* bar = tabBarOf(kind);
+    for (const Tab& tab : kTabs) {
+        MenuItem* button = tabs_[tab.kind];
+        if (!button || tabBarOf(tab.kind) != bar)
+            continue;
+        const bool chosen = tab.kind == kind;
+        setButtonPicture(button, chosen ? bar->look.chosen : bar->look.other);
+        button->setEnabled(!chosen);
+        button->getChildByTag(tab.captionTag)->setColor(chosen ? kChosenCaption : kOtherCaption);
+    }
+}
+
+void hPopupManager::openTab(PopupButton code) {
+    if (const auto* tab = std::ranges::find(kTabs, code, &Tab::code); tab != std::end(kTabs))
+        setPopupLayer(tab->kind, true);
+}
