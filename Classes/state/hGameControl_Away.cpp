@@ -38,6 +38,14 @@ bool advanceBuild(Record& record, int seconds) {
     return record.state == BuildState::Building && advance(record.timeLeft, seconds);
 }
 
+bool isOneOffQuestStep(_questKind step) {
+    using enum _questKind;
+    constexpr std::array kSteps{LevelEquip,          BuildElevator,   BuildDrillHead, BuildCar,      BuildThirdEquip,
+                                BuildThirdElevator,  HireMiner,       BuildLauncher,  BuildShuttle,  OpenSecondPlanet,
+                                BuildVenusDrillHead, BuildAdvanceLab, BuildRefinery,  OpenLastPlanet};
+    return std::ranges::count(kSteps, step) > 0;
+}
+
 // An older version of the game rewrites the stamp and leaves the Unix time beside it stale.
 std::optional<int64_t> findUnixTime(const engine::PropertyList& file, int64_t stamp) {
     const std::string* text = file.find(savekey::kSaveTimeUtc);
@@ -75,6 +83,9 @@ bool hGameControl::checkForgery() {
 void hGameControl::applyRollbackPenalty() {
     const SaveBatch batch(*this);
     resetMainQuestProgress(true);
+    // What was built cannot be built again, so without its progress such a step would block the quest for good.
+    if (isOneOffQuestStep(static_cast<_questKind>(mainQuestIdx)))
+        checkNowQuest();
     for (_planetKind planet = 0; planet < kPlanetCount; ++planet) {
         if (!isPlanetOpen(planet))
             continue;

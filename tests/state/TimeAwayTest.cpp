@@ -113,6 +113,15 @@ TEST_F(TimeAway, OnlyALongAbsenceLeavesTheMainScene) {
     EXPECT_TRUE(game->isPaused() && events->isPaused() && game->tutorialSteps.empty());
 }
 
+TEST_F(TimeAway, ThePenaltyLeavesAQuestStepThatCannotBeDoneAgain) {
+    beginQuest(_questKind::BuildLauncher);
+    game->buildingMarking[kStartPlanet][_buildingKind::Launcher] = true;
+    game->gameDatas_Save({Save::Full, {Save::BuildingMarking, kStartPlanet}});
+    clock->advance(-kHour);
+    restart();
+    EXPECT_EQ(game->mainQuestProgress, 1);
+}
+
 TEST_F(TimeAway, AClockSetBackIsPunishedOnceAtLaunchOrOnReturn) {
     for (const bool atLaunch : {true, false}) {
         screens.requests.clear();

@@ -1,0 +1,185 @@
+#include "engine/platform/Files.h"
+#include "mainscreen/HudIds.h"
+#include "services/MoreScene.h"
+#include "services/Services.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/LoopbackServer.h"
+
+#include <fmt/core.h>
+#include <json/json.h>
+
+#include <filesystem>
+
+namespace {
+
+constexpr const char* kOwnPackage = "own.game";
+
+Json::Value gameEntry(const std::string& package, const std::string& icon) {
+    Json::Value entry;
+    entry["AOS_PACKAGE"] = package;
+    entry["IMG_URL"] = icon;
+    return entry;
+}
+
+// A category list of twelve games.
+Json::Value listOn(const std::string& host) {
+    Json::Value list;
+    list["RATE"] = 100;
+    for (const char* key : {"BG_IMG_URL_ROW", "BG_IMG_URL_COL", "GOTIT_IMG_URL", "ICONBACK_IMG_URL", "MORE_IMG_URL",
+                            "START_IMG_URL", "X_IMG_URL"})
+        list[key] = host + "/" + key;
+    for (int game = 0; game < 12; ++game)
+        list["PACKAGE"].append(gameEntry(fmt::format("game.{}", game), fmt::format("{}/icon{}", host, game)));
+    return list;
+}
+
+bool isListed(const Json::Value& entry, const std::string& country = "kr") {
+    Json::Value list = listOn("https://host");
+    list["PACKAGE"].append(entry);
+    const auto read =
+        readMoreList(list.toStyledString(), {QORV_OS::Android, QORV_SCREEN::Portrait, ".webp", kOwnPackage, country});
+    return read && read->games.size() == 13;
+}
+
+TEST(MoreList, FiltersByCountryAndLeavesOutTheOwnGame) {
+    struct Case {
+        const char *allowed, *denied, *country;
+        bool listed;
+    };
+    for (const Case& c : std::vector<Case>{{"KR|JP", "KR", "kr", true},
+                                           {"KR|JP", "", "us", false},
+                                           {"all", "US|CA", "us", false},
+                                           {"all", "US|CA", "de", true},
+                                           {"all", "US|CA", "", false},
+                                           {"ALL", "empty", "", true}}) {
+        Json::Value entry = gameEntry("other", "https://host/other");
+        entry["AOS_ALLOW_CONTRY_CODE"] = c.allowed;
+        entry["AOS_DENY_CONTRY_CODE"] = c.denied;
+        EXPECT_EQ(isListed(entry, c.country), c.listed) << c.allowed << ' ' << c.denied << ' ' << c.country;
+    }
+    EXPECT_FALSE(isListed(gameEntry("OWN.game", "https://host/own")));
+}
+
+TEST(MoreList, SkipsAddressesThatAreNotPlainWebPictures) {
+    using namespace std::string_literals;
+    for (const std::string& icon :
+         {"file:///etc/passwd"s, "ftp://host/icon"s, "icon"s, "https://host/"s, "https://host/..\\icon"s,
+          "https://host/savedGameData.txt\0"s, "https://host/a\nb"s, "https://host/" + std::string(300, 'a')})
+        EXPECT_FALSE(isListed(gameEntry("other", icon))) << icon;
+}
+
+class MoreGames : public GameTest {
+protected:
+    MoreGames() : list(listOn(server.url())) {
+        driver.options().hosts.moreGames = server.url();
+        server.serve("/moregame/main.json",
+                     fmt::format(R"({{"APPS": {{"{}": "idle"}}, "CATEGORYS": {{"idle": "{}"}}}})", kOwnPackage,
+                                 server.url("/idle.json")));
+        startGame();
+        for (const auto& [name, asset] : {std::pair{"BG_IMG_URL_ROW", "game/minigame/mini_bg"},
+                                          {"BG_IMG_URL_COL", "global/global_img_bg"},
+                                          {"GOTIT_IMG_URL", "moregame/1/gotit_1"},
+                                          {"ICONBACK_IMG_URL", "game/game_btn_building1"},
+                                          {"MORE_IMG_URL", "global/btn_moregame_0"},
+                                          {"START_IMG_URL", "global/global_btn_o"},
+                                          {"X_IMG_URL", "global/global_btn_closesmall"}})
+            servePicture(name, asset);
+        for (int game = 0; game < 12; ++game)
+            servePicture(fmt::format("icon{}", game), fmt::format("game/resource/ingame_popup_resources_{}", game));
+    }
+
+    void servePicture(const std::string& name, const std::string& asset) {
+        server.serve("/" + name + ".webp", engine::files().read(asset + ".webp").value());
+    }
+
+    void connect(int screenFlag = 1) {
+        server.serve("/idle.json", list.toStyledString());
+        nativeMoreSet("AOS_PACKAGE", "webp", "KR", kOwnPackage, screenFlag);
+        ASSERT_TRUE(driver.settle());
+    }
+
+    bool opensFromTheMainScreen() {
+        EXPECT_TRUE(driver.tapButton(HudButton::MoreGames));
+        driver.wait(0.1);
+        return driver.sceneName() == "MoreScene";
+    }
+
+    static std::size_t countRows() {
+        std::set<float> rows;
+        for (const ScreenNode& icon : findButtons("/icon"))
+            rows.insert(icon.rect.top());
+        return rows.size();
+    }
+
+    LoopbackServer server;
+    Json::Value list;
+};
+
+TEST_F(MoreGames, ShowsTwelveGamesInEitherGridAndPopsBack) {
+    nativeInstallPackage("game.3");
+    for (const auto& [screenFlag, rows] : {std::pair{1, 4u}, {0, 2u}}) {
+        connect(screenFlag);
+        ASSERT_TRUE(opensFromTheMainScreen());
+        EXPECT_EQ(findButtons("/icon").size(), 12u);
+        EXPECT_EQ(countRows(), rows);
+        EXPECT_TRUE(showsPicture("GOTIT_IMG_URL"));
+        driver.calls();
+        ASSERT_TRUE(driver.tapButton("/icon3.webp"));
+        EXPECT_EQ(driver.calls().at(0).args, engine::JavaArguments{"game.3"});
+        driver.back();
+        driver.back();
+        driver.wait(0.1);
+        EXPECT_EQ(driver.sceneName(), "GravensoleGame");
+    }
+}
+
+TEST_F(MoreGames, FollowsTheLogoFromTheCacheAtItsRate) {
+    connect();
+    driver.options().language = toInt(Language::Korean);
+    for (const auto& [rate, scene] : {std::pair{0, "GravensoleGame"}, {100, "MoreScene"}}) {
+        const std::size_t requestsBefore = server.requestedPaths().size();
+        driver.restart();
+        list["RATE"] = rate;
+        connect();
+        EXPECT_EQ(server.requestedPaths().size(), requestsBefore + 2) << "only the two documents";
+        driver.wait(1.2);
+        EXPECT_EQ(driver.sceneName(), scene);
+    }
+    EXPECT_TRUE(showsPicture("moregame/1/title_v1"));
+    ASSERT_TRUE(driver.tapButton(MoreButton::Start));
+    waitForMainScene();
+}
+
+TEST_F(MoreGames, StaysAwayWhenTheListIsShortBarredOrSpoilt) {
+    const Json::Value sound = list;
+    const std::vector<std::function<void()>> spoilers{
+        [&] { list["PACKAGE"].resize(11); },     [&] { list["DENY_APPID"] = "x|OWN.GAME"; },
+        [&] { list.removeMember("X_IMG_URL"); }, [&] { list["RATE"] = "often"; },
+        [&] { list["PACKAGE"].append(7); },      [&] { list = Json::arrayValue; }};
+    for (const auto& spoil : spoilers) {
+        list = sound;
+        spoil();
+        connect();
+        EXPECT_FALSE(opensFromTheMainScreen()) << list;
+    }
+}
+
+TEST_F(MoreGames, ABrokenPictureIsFetchedAgainAtTheNextStart) {
+    server.serve("/icon5.webp", engine::files().read("global/global_btn_o.webp").value().substr(0, 60));
+    connect();
+    EXPECT_FALSE(opensFromTheMainScreen());
+    EXPECT_FALSE(std::filesystem::exists(dataDirectory.file("icon5.webp")));
+    servePicture("icon5", "global/global_btn_o");
+    connect();
+    EXPECT_TRUE(opensFromTheMainScreen());
+}
+
+TEST_F(MoreGames, AReturnAfterAnAbsenceLeavesItForTheMine) {
+    connect();
+    ASSERT_TRUE(opensFromTheMainScreen());
+    driver.leaveFor(3600);
+    waitForMainScene();
+    EXPECT_EQ(driver.sceneName(), "GravensoleGame");
+}
+
+} // namespace
