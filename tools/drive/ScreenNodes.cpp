@@ -12,13 +12,6 @@ namespace {
 
 using Type = ScreenNode::Type;
 
-bool isDigitOfLabel(const engine::Node& sprite) {
-    for (const engine::Node* above = sprite.parent(); above; above = above->parent())
-        if (dynamic_cast<const MYLabelPerChar*>(above))
-            return true;
-    return false;
-}
-
 std::optional<ScreenNode> describe(engine::Node& node) {
     ScreenNode entry;
     if (const auto* button = dynamic_cast<const engine::MenuItem*>(&node)) {
@@ -35,7 +28,7 @@ std::optional<ScreenNode> describe(engine::Node& node) {
         entry.type = Type::Label;
         entry.text = digits->getString();
         entry.rect = digits->textBoundsOnScreen();
-    } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && !isDigitOfLabel(node)) {
+    } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
         entry.picture = sprite->picture();
     } else {
         return std::nullopt;

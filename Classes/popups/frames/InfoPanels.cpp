@@ -89,9 +89,10 @@ void InfoPanels::setFigures(const std::string& total, const std::array<std::stri
 }
 
 void InfoPanels::addNewsBadge(bool good) {
-    constexpr int kAboveSpecButton = 1;
+    constexpr Vec2 kOverSpecButton = kBesideTotal + Vec2{0, 42};
+    constexpr int kAboveTooltip = 1;
     removeNewsBadge();
-    addSkeleton(total_, "spine/news_effect", kBesideTotal, kAboveSpecButton, PopupTag::NewsBadge)
+    addSkeleton(total_, "spine/news_effect", kOverSpecButton, kAboveTooltip, PopupTag::NewsBadge)
         ->setAnimation(good ? "news_up" : "news_down", true);
 }
 

@@ -51,7 +51,7 @@ void addRightColumn(Node* frame) {
 }
 
 void addSmallPrint(Node* frame) {
-    constexpr float kY = 155;
+    constexpr float kY = 168;
     constexpr float kSize = 26;
     const hNetworkMessage* bridge = hNetworkMessage::getInstance();
     const char* credit = bridge->languageCode == toInt(Language::Korean) ? "사운드 소스 제공 : Gravensole"
