@@ -47,7 +47,7 @@ bool shareFrame(_popupKind a, _popupKind b) {
     return a == b || (familyOf(a) && familyOf(a) == familyOf(b));
 }
 
-// The package tab is opened on purpose, never as the shop's last tab, and is no sibling of the two lists.
+// The package tab stands apart: asking for it always opens it, whichever tab the shop showed last.
 bool isPlainTab(_popupKind kind) {
     const PopupFamily* family = familyOf(kind);
     return family && family->lastTab && kind != _popupKind::ShopPackage;
