@@ -68,7 +68,11 @@ void addPackageIcon(Node* hud) {
 } // namespace
 
 GameUI::GameUI() {
-    hGameControl::getInstance()->nowTutorialKind = _tutorialKind::None;
+    // What a lesson has queued belongs to the scene that it ran in.
+    hGameControl& game = *hGameControl::getInstance();
+    game.nowTutorialKind = _tutorialKind::None;
+    game.tutorialSteps.clear();
+    game.slotCallbacks.clear();
 }
 
 bool GameUI::init() {

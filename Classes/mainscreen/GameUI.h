@@ -95,10 +95,14 @@ public:
     bool checkToturial(_tutorialKind kind, bool force) override;
     bool checkStartToturial();
     void setTutorial_Start(_tutorialKind kind, bool force);
+    // False when no lesson runs, or when this call has ended it.
     bool nextTutorialStep();
     bool setTouchBG();
     void setTutorial_Speech(float y, int fontSize);
+    // Shows the first `count` characters and goes on typing from there.
     void checkTutorial_Speech(int count);
+    static constexpr int kWholeSpeech = -1;
+    // False when the speech was still being typed, and has only now been completed.
     bool endTutorial_Speech();
     void setFocusing(engine::Vec2 point, bool rect);
     void setFocusing_Delay(engine::Vec2 point, float delay, bool rect);
@@ -165,6 +169,9 @@ private:
     void toggleQuestPannel();
     void takeQuestReward();
 
+    void endLesson();
+    engine::Skeleton* speechBox() const;
+
     engine::Weak<MYLabelPerChar> coinLabel, rubyLabel, depthLabel, percentLabel;
     engine::Weak<engine::MenuItem> speedX2Button, rubyVideoButton;
     engine::Weak<engine::Menu> scrollArrowMenu;
@@ -182,4 +189,6 @@ private:
     engine::Weak<MYGauge> veinGauge;
     engine::Weak<MYLabelPerChar> veinSpeedLabel, veinPriceLabel;
     int veinRubyCost = 0;
+
+    int speechFontSize = 0; // before shrinking to fit
 };

@@ -117,6 +117,7 @@ void hGameControl::leaveMainScene() {
     hEventManager::getInstance()->pause();
     port<MinePort>().leaveForRestReward();
     tutorialSteps.clear();
+    slotCallbacks.clear();
 }
 
 void hGameControl::setRestTimeReward() {
@@ -159,6 +160,11 @@ void hGameControl::advanceTimers(int seconds) {
 }
 
 bool hGameControl::nextRewardList() {
+    if (nowTutorialKind != _tutorialKind::None) {
+        // Play stays off under a lesson, whose end carries on from here.
+        isRestBuild = false;
+        return true;
+    }
     isRestBuild = !restRewardList.empty();
     if (isRestBuild) {
         const Callback completion = std::move(restRewardList.front());
