@@ -146,7 +146,7 @@ void GameUI::buyBox(const BoxOffer& offer) {
 void GameUI::closeBox() {
     hPopupManager& popups = *hPopupManager::getInstance();
     if (removeChildByTag(MainTag::BoxPresentation) && popups.getNowPopup() == _popupKind::BonusCard)
-        popups.reloadTable(_popupKind::BonusCard, false);
+        popups.reloadInPlace(_popupKind::BonusCard);
 }
 
 void GameUI::onKeyReleased(Key key) {

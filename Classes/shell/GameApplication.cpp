@@ -24,9 +24,12 @@ void leave() {
     director().stopLoop();
     if (hNetworkMessage::isInstance())
         hNetworkMessage::getInstance()->enterBackground();
-    if (hGameControl::isInstance())
-        hGameControl::getInstance()->gameData_Save(screens::mainScene() ? _saveGameDataKind::Full
-                                                                        : _saveGameDataKind::SaveTime);
+    if (!hGameControl::isInstance())
+        return;
+    hGameControl& game = *hGameControl::getInstance();
+    // Either way there is a new stamp, after which an unpaid offline reward could not be worked out again.
+    if (!game.prepayRestReward())
+        game.gameData_Save(screens::mainScene() ? _saveGameDataKind::Full : _saveGameDataKind::SaveTime);
 }
 
 } // namespace

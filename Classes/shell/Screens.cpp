@@ -68,8 +68,8 @@ void confirmGiftNotices() {
     if (!mainScene())
         return;
     for (engine::Node* child : std::vector(mainScene()->children()))
-        if (auto* notice = dynamic_cast<NoticeLayer*>(child); notice && notice->tag() == toInt(MainTag::GiftNotice))
-            notice->pressButton(NoticeButton::Confirm);
+        if (auto* notice = dynamic_cast<NoticeLayer*>(child))
+            notice->collectRubies();
 }
 
 void rebuildMainScene() {

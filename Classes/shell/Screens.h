@@ -23,6 +23,7 @@ void refreshSignIn();
 void refreshLabels();
 void openPackageShop();
 void showGiftNotice(int rubies);
+// Credits the rubies of every open notice, a gift's or a space search's.
 void confirmGiftNotices();
 void rebuildMainScene();
 

@@ -165,6 +165,12 @@ public:
     void beforeReckonRestReward();
     RestReward getRestReward();
     void restResourceAdd(int multiplier);
+    // For a player who leaves before claiming the offline reward: pays the plain one and saves, once. Its notice can
+    // still double it. False when there was nothing to pay.
+    bool prepayRestReward();
+    // Ends the offline reward: adds its minerals and saves. Answers the gold still owed, for the caller to credit in
+    // the same SaveBatch.
+    int64_t claimRestReward(int64_t plainCoin, int multiplier);
     bool nextRewardList();
 
     // Saving. What `index` means for each kind stands beside _saveGameDataKind.
@@ -242,6 +248,7 @@ public:
     int64_t restTime = 0;
     double restFillPercent = 0;
     PerResource<double> restResourceNum{}; // per second
+    int64_t restCoinPrepaid = 0;           // above 0: the plain reward has been paid
     bool isRestBuild = false;
 
     // The files.

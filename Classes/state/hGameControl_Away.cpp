@@ -46,6 +46,16 @@ bool isOneOffQuestStep(_questKind step) {
     return std::ranges::count(kSteps, step) > 0;
 }
 
+int wholeMinutes(int64_t seconds) {
+    return static_cast<int>(seconds / 60);
+}
+
+int64_t coinForRest(int64_t seconds) {
+    const auto rubyWorth = static_cast<float>(hGameData::getInstance()->getRubyPerCoin());
+    const auto minutes = static_cast<float>(wholeMinutes(seconds));
+    return std::max(saturate<int64_t>(rubyWorth * kRestRubiesPerMinute * minutes), kMinRestCoin);
+}
+
 // An older version of the game rewrites the stamp and leaves the Unix time beside it stale.
 std::optional<int64_t> findUnixTime(const engine::PropertyList& file, int64_t stamp) {
     const std::string* text = file.find(savekey::kSaveTimeUtc);
@@ -122,6 +132,7 @@ void hGameControl::leaveMainScene() {
 
 void hGameControl::setRestTimeReward() {
     restTime = std::clamp<int64_t>(secondsSince(saveTime, saveUnixTime_), 0, kMaxRestSeconds);
+    restCoinPrepaid = 0;
     if (restTime < kMinRestSeconds)
         return;
     advanceTimers(static_cast<int>(restTime));
@@ -210,10 +221,28 @@ RestReward hGameControl::getRestReward() {
     restTime = std::min(restTime, kMaxRestSeconds);
     if (restTime < kMinRestSeconds)
         return {};
-    const int minutes = static_cast<int>(restTime / 60);
-    const auto rubyWorth = static_cast<float>(hGameData::getInstance()->getRubyPerCoin());
-    const auto earned = saturate<int64_t>(rubyWorth * kRestRubiesPerMinute * static_cast<float>(minutes));
-    return {std::max(earned, kMinRestCoin), static_cast<float>(std::exchange(restFillPercent, 0)), minutes};
+    return {restCoinPrepaid > 0 ? restCoinPrepaid : coinForRest(restTime),
+            static_cast<float>(std::exchange(restFillPercent, 0)), wholeMinutes(restTime)};
+}
+
+bool hGameControl::prepayRestReward() {
+    if (restTime < kMinRestSeconds || restCoinPrepaid > 0)
+        return false;
+    const SaveBatch batch(*this);
+    restCoinPrepaid = coinForRest(restTime);
+    grantMoney(_moneyOrderKind::Coin, restCoinPrepaid);
+    restResourceAdd(1);
+    gameData_Save(Save::Full);
+    return true;
+}
+
+int64_t hGameControl::claimRestReward(int64_t plainCoin, int multiplier) {
+    const int64_t prepaid = std::exchange(restCoinPrepaid, 0);
+    restResourceAdd(prepaid > 0 ? multiplier - 1 : multiplier);
+    restTime = 0;
+    // In full, as the new stamp also ends the time away for the builds that it has advanced.
+    gameData_Save(Save::Full);
+    return std::max<int64_t>(saturatingMultiply(plainCoin, multiplier) - prepaid, 0);
 }
 
 void hGameControl::restResourceAdd(int multiplier) {

@@ -1,0 +1,106 @@
+#include "mainscreen/box/BoxPresentation.h"
+
+#include "MyUtil/NumberFormat.h"
+#include "mainscreen/GameUI.h"
+#include "popups/DialogParts.h"
+#include "popups/bonus/CardPictures.h"
+#include "shell/hSound.h"
+#include "state/hGameControl.h"
+#include "state/hGameData.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kBoxTimeScale = 10;
+
+struct Staging {
+    const char* animation;
+    double controlsDelay;
+    float buttonsY;
+    double growSeconds;
+    double turnSeconds;
+};
+
+constexpr Staging kSingleStaging{"1_card", 0.5, -512, 0.15, 0.1};
+constexpr Staging kMultipleStaging{"11_card", 0.6, -537.6f, 0.1, 0.05};
+
+// On screen.
+constexpr Vec2 kSingleCardPlace{360, 704};
+constexpr std::array<Vec2, 11> kCardPlaces = {{
+    // clang-format off
+    {129.6f, 1088}, {360, 1088}, {590.4f, 1088},
+    {129.6f, 832},  {360, 832},  {590.4f, 832},
+    {129.6f, 576},  {360, 576},  {590.4f, 576},
+            {230.4f, 320}, {489.6f, 320},
+    // clang-format on
+}};
+
+// Turns the card face up.
+void setBonusBox(Sprite* face, BonusCard card) {
+    constexpr float kPointsY = 0.11f;
+    const int points = hGameData::getBonusPoint(hGameData::getCardClass(card));
+    face->setPicture(cardFacePicture(card));
+    addPicture(face, cardStarsPicture(card), at(0.5f, 0.92f));
+    addCardMotif(face, card, 0.583f);
+    addPicture(face, "game/popup/ingame_txt_bonuscard_bp.webp", at(0.3f, kPointsY));
+    addDigits(face, Digits::Small, std::to_string(points), at(0.7f, kPointsY).plus(0, -3), {.scale = 1.2f});
+}
+
+void addBalance(Node* parent, const std::string& picture, float x, const std::string& amount) {
+    addDigits(addPicture(parent, picture, {x, 605.44f}), Digits::Small, amount, at(0.6f, 0.45f));
+}
+
+} // namespace
+
+BoxPresentation::BoxPresentation(_actionKind kind, std::vector<BonusCard> cards) : cards_(std::move(cards)) {
+    addDimmer(this, 0, 0, kNoTag, kOrigin);
+    openBox(kind != _actionKind::NormalBox && kind != _actionKind::NormalBoxes);
+    addControls(kind);
+}
+
+void BoxPresentation::openBox(bool royal) {
+    playEffect(Sound::BoxOpening);
+    Skeleton* box = addSkeleton(this, "spine/bonus_box", kOrigin);
+    box->setSkin(royal ? "box_royal" : "box_normal");
+    box->setAnimation((isSingle() ? kSingleStaging : kMultipleStaging).animation, false);
+    box->setTimeScale(kBoxTimeScale);
+    box->setCompleteListener([this] {
+        playEffect(Sound::CardsDealt);
+        nextFullScreenAction();
+    });
+}
+
+void BoxPresentation::addControls(_actionKind kind) {
+    const Staging& staging = isSingle() ? kSingleStaging : kMultipleStaging;
+    Node* controls = addChild(make<Node>());
+    controls->setVisible(false);
+    controls->runAction(act::sequence(act::delay(staging.controlsDelay), act::show()));
+
+    std::vector buttons{makeButton(kTickButtonPicture, HudButton::CloseBox)};
+    // Cards that were traded for cannot be bought again from here.
+    if (const auto* offer = std::ranges::find(kBoxOffers, kind, &BoxOffer::action); offer != kBoxOffers.end()) {
+        MenuItem* again = buttons.emplace_back(makeButton(boxButtonPicture(kind), offer->button));
+        again->setScale(1.2f);
+        setButtonUsable(again, isBoxOnOffer(*offer));
+
+        const hGameControl& game = *hGameControl::getInstance();
+        addBalance(controls, "game/game_img_cashpanelbg.webp", 50.4f, rubyCounterText(game.ruby, game.ruby));
+        addBalance(controls, "game/popup/top_keypanel.webp", 266.4f, getReduceWord(game.bonusKey));
+    }
+    addButtonRow(controls, buttons, 55, {0, staging.buttonsY});
+}
+
+void BoxPresentation::nextFullScreenAction() {
+    const Staging& staging = isSingle() ? kSingleStaging : kMultipleStaging;
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        const Vec2 place = isSingle() ? kSingleCardPlace : kCardPlaces.at(i);
+        Sprite* face = addPicture(this, "game/popup/ingame_img_bonuscard_back.webp", place - kScreen.centre());
+        face->setScale(0.01f);
+        face->runAction(act::sequence(act::scaleTo(staging.growSeconds, 1), act::scaleTo(staging.turnSeconds, -0.2f, 1),
+                                      act::call([face, card = cards_[i]] { setBonusBox(face, card); }),
+                                      act::scaleTo(0.1, 1)));
+    }
+}

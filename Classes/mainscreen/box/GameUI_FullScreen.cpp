@@ -1,0 +1,61 @@
+// What covers the whole main screen: the two information panels, and the opening of a bonus box.
+#include "mainscreen/GameUI.h"
+
+#include "mainscreen/box/BoxPresentation.h"
+#include "popups/DialogParts.h"
+#include "popups/hPopupManager.h"
+#include "state/CardDeals.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kOddsDimming = 150;
+constexpr int kResourceInfoDimming = 200;
+
+void showBoxOdds(Node* screen) {
+    const ModalPanel odds = addModalPanel(screen, "game/popup/ingame_img_bonusbox_probability.webp", kOddsDimming,
+                                          MainZ::BoxPresentation, MainTag::BoxPresentation);
+    odds.closeOnTapOutside();
+    const TextStyle heading{.fitWidth = 0.38f * odds.panel->width()};
+    addLabel(odds.panel, Text::NormalBox, at(0.36f, 0.66f), heading);
+    addLabel(odds.panel, Text::RoyalBox, at(0.78f, 0.66f), heading);
+}
+
+void showResourceInfo(Node* screen) {
+    const ModalPanel info = addModalPanel(screen, "game/popup/popup_img_resource_info.webp", kResourceInfoDimming,
+                                          MainZ::ResourceInfo, MainTag::ResourceInfo);
+    info.closeOnTapOutside();
+    info.addCloseButton(at(0.93f, 0.965f));
+}
+
+void presentCards(Node* screen, _actionKind kind, std::vector<BonusCard> cards) {
+    if (cards.empty())
+        return;
+    screen->removeChildByTag(MainTag::BoxPresentation);
+    addAt(screen, make<BoxPresentation>(kind, std::move(cards)), kCentre, MainZ::BoxPresentation,
+          MainTag::BoxPresentation);
+}
+
+void presentTrade(Node* screen, _actionKind kind, int cardClass, DealSize size) {
+    presentCards(screen, kind, dealTrade(cardClass, size));
+    hPopupManager::getInstance()->setBPChange();
+}
+
+} // namespace
+
+void GameUI::setFullScreenAction(_actionKind kind, int cardClass) {
+    using enum _actionKind;
+    // clang-format off
+    switch (kind) {
+    case BoxOdds:      return showBoxOdds(this);
+    case ResourceInfo: return showResourceInfo(this);
+    case NormalBox:    return presentCards(this, kind, dealBox(false, DealSize::Single));
+    case NormalBoxes:  return presentCards(this, kind, dealBox(false, DealSize::Multiple));
+    case RoyalBox:     return presentCards(this, kind, dealBox(true, DealSize::Single));
+    case RoyalBoxes:   return presentCards(this, kind, dealBox(true, DealSize::Multiple));
+    case TradedCard:   return presentTrade(this, kind, cardClass, DealSize::Single);
+    case TradedCards:  return presentTrade(this, kind, cardClass, DealSize::Multiple);
+    }
+    // clang-format on
+}

@@ -1,0 +1,21 @@
+// Pieces that the notices, the card dialogs and the information panels share.
+#pragma once
+
+#include "MyUtil/ScreenKit.h"
+
+inline constexpr const char* kCloseButtonPicture = "global/global_btn_closesmall.webp";
+inline constexpr const char* kTickButtonPicture = "global/global_btn_v.webp";
+inline constexpr const char* kLargeRubyPicture = "global/global_img_cash.webp";
+
+// A picture in the middle of a dimmed screen.
+struct ModalPanel {
+    engine::MenuItem* dimmer;
+    engine::Sprite* panel;
+
+    // Both remove the dimmer and all that stands on it.
+    void addCloseButton(Place place) const;
+    void closeOnTapOutside() const;
+};
+
+// The dimmer's menu gets the z-order and the tag, and replaces an older child of that tag.
+ModalPanel addModalPanel(engine::Node* parent, const std::string& picture, int dimming, engine::Id z, engine::Id tag);

@@ -1,0 +1,32 @@
+// One bonus card as the popups show it. It shows the player's record as it was when it was last decorated.
+#pragma once
+
+#include "engine/ui/Sprite.h"
+#include "state/BonusCard.h"
+
+class bonusCardImg : public engine::Node {
+public:
+    // With the gauge it is a card of the list, which can be tapped once the gauge is full.
+    static bonusCardImg* createBonusCardImg(BonusCard card, bool withGauge, bool nextLevel);
+    // Shows the copies held in place of the level and the bonus.
+    static bonusCardImg* createBonusCardImg_Exchange(BonusCard card);
+
+    explicit bonusCardImg(BonusCard card);
+
+    // Decorates the face again, after the record has changed.
+    void setresetInfo();
+
+private:
+    void setInfo();
+    void setExchangeInfo();
+    // Answers the plate that carries the level.
+    engine::Sprite* addClassAndMotif();
+    void addLevel(engine::Sprite* plate, int level, engine::Color color);
+    void addGauge();
+    void openDialog();
+
+    BonusCard cardIndex;
+    bool withGauge = false;
+    bool nextLevel = false;
+    engine::Ref<engine::Sprite> cardSprite;
+};
