@@ -31,7 +31,7 @@ struct BuildGrid {
 // Four rows of five fill the panel. Eight busy planets can finish twice as many builds.
 BuildGrid gridFor(std::size_t builds) {
     constexpr std::size_t kMostAtFullSize = 20;
-    return builds <= kMostAtFullSize ? BuildGrid{5, 1} : BuildGrid{8, 0.6f};
+    return builds <= kMostAtFullSize ? BuildGrid{5, 1} : BuildGrid{8, 0.57f};
 }
 
 MenuItem* makeVideoButton(const std::string& picture, NoticeButton code) {
@@ -47,7 +47,7 @@ void NoticeLayer::buildGift() {
     addLabel(panel, Text::GiftTitle, at(0.5f, 0.8f), {.size = 52, .fitWidth = fitWidth});
     if (type == noticeType::RubyGift) {
         addPicture(panel, kLargeRubyPicture, at(0.5f, 0.6f))->setScale(2.5f);
-        addLabel(panel, std::to_string(amount), kCentre, {.size = 40});
+        addLabel(panel, std::to_string(amount), kCentre.plus(0, -20), {.size = 40});
     } else {
         addLabel(panel, Text::NoGiftWaiting, at(0.5f, 0.52f),
                  {.size = 40, .fitWidth = fitWidth, .align = Align::Centre});
