@@ -13,9 +13,8 @@ using namespace engine;
 
 namespace {
 
-enum class DrillZ { Tail = 1, Body = 2, Head = 3, Damage = 3 };
+enum class DrillZ { Tail = 1, Body = 2, Head = 3 };
 
-constexpr int kDamageTag = 21;
 constexpr Size kDrillSize{288, 128};
 constexpr float kTicksPerSecond = 10; // a number shows the power per second, which is what the popups name
 
@@ -95,10 +94,9 @@ void DrillLayer::checkDrillDamage(float damage, CriticalKind critical) {
     if (shown < 1)
         return;
     const auto [color, extraScale, extraRise] = kDamageStyles[critical];
-    const Vec2 start = kCentre.plus(-0.75f * bodySprite->width(), 5).on(drillButton);
-    MYLabelPerChar* number =
-        addDigits(drillButton, Digits::Small, getReduceWord(saturate<int64_t>(shown * kTicksPerSecond)), start,
-                  {.scale = 0.1f, .color = color}, DrillZ::Damage, kDamageTag);
+    const Vec2 start{-0.75f * bodySprite->width(), 5};
+    MYLabelPerChar* number = addDigits(this, Digits::Small, getReduceWord(saturate<int64_t>(shown * kTicksPerSecond)),
+                                       start, {.scale = 0.1f, .color = color}, DrillEffectZ::Damage, DrillTag::Damage);
     number->runAction(
         act::sequence(act::together(act::scaleTo(0.1, 1.7f + extraScale), act::moveBy(0.1, {0, 40 + extraRise})),
                       act::scaleTo(0.05, 0.9f + extraScale), act::scaleTo(0.05, 1.05f + extraScale),

@@ -8,6 +8,10 @@ class MYGauge;
 
 enum class DrillButton { Drill = 14, VideoBooster = 15, RubyBooster = 16 };
 
+enum class DrillTag { Rubble = 19, Damage = 21 };
+enum class DrillEffectZ { Rubble = 100, Damage = 101 };
+
+// Its origin is the centre of the drill's body.
 class DrillLayer : public engine::Layer, public ButtonHandler {
 public:
     bool init() override;

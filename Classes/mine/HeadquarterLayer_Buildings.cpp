@@ -128,9 +128,8 @@ void bringPlayerToSurface() {
     if (popups->isPopupLayer(_popupKind::ShopRuby))
         return;
     GravensoleGame::getInstance()->setScrollFirst();
-    const std::vector<_popupKind> open = popups->popupStack;
-    for (auto kind = open.rbegin(); kind != open.rend(); ++kind)
-        popups->setPopupLayer(*kind, false);
+    for (std::size_t open = popups->popupStack.size(); open > 0; --open)
+        popups->setPopupLayer(popups->getNowPopup(), false);
 }
 
 } // namespace

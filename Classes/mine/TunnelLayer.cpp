@@ -16,7 +16,6 @@ using namespace engine;
 namespace {
 
 constexpr double kDrillingEffectSeconds = 0.6;
-constexpr int kDrillingEffectZ = 100;
 
 // A floor is made of the rock of the deepest mineral that it has reached.
 int findLandTile(int floor) {
@@ -127,8 +126,7 @@ void TunnelLayer::setBoosterEffect() {
     const hGameControl& game = *hGameControl::getInstance();
     const Vec2 place{engine::random().uniformFloat(-5, 5) - drillLayer->bodySprite->width(),
                      engine::random().uniformFloat(0, 5)};
-    Skeleton* rubble =
-        addSkeleton(drillLayer, "spine/effect_drilling", place, kDrillingEffectZ, FloorTag::DrillingEffect);
+    Skeleton* rubble = addSkeleton(drillLayer, "spine/effect_drilling", place, DrillEffectZ::Rubble, DrillTag::Rubble);
     rubble->setSkin(fmt::format("{:02}", landTile));
     const bool boosted = game.boosterKind[game.nowPlanetKind] != BoosterKind::None;
     playOnceAndRemove(rubble, boosted ? "booster_drilling" : "drilling");

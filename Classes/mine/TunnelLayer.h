@@ -17,9 +17,8 @@ enum class FloorTag {
     EventTapArea = 11,
     Meteor = 12,
     Elevator = 13,
-    DrillingEffect = 19, // on the drill
-    Bubble = 22,         // on a miner
-    FirstMiner = 100,    // plus the miner's slot
+    Bubble = 22,      // on a miner
+    FirstMiner = 100, // plus the miner's slot
 };
 
 enum class FloorZ { Behind = -1, Elevator = 1, Rock = 1, Sign = 9, Event = 10, Drill = 11, Explosion = 12 };
