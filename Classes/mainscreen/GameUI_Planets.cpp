@@ -178,9 +178,10 @@ void GameUI::resetMissionBadge() {
         button->removeChildByTag(HudTag::MissionCount);
         return;
     }
+    // Asked at every refresh, since another lesson or the mini-game may have been in the way.
+    if (button->hasChild(HudTag::Lock) && !hasChild(MainTag::Title))
+        checkToturial(_tutorialKind::Missions, false);
     if (!button->hasChild(HudTag::MissionBadge)) {
-        if (button->hasChild(HudTag::Lock) && !hasChild(MainTag::Title))
-            checkToturial(_tutorialKind::Missions, false);
         addPicture(button, kBadgePicture, kBadgePlace, PlanetZ::Picture, HudTag::MissionBadge);
         addLabel(button, "", kBadgePlace, {.size = 14}, PlanetZ::Picture, HudTag::MissionCount);
     }
