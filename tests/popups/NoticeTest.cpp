@@ -86,8 +86,8 @@ TEST_F(NoticeTest, AVideoEndsOnlyTheNewsThatItWasAskedFor) {
 
 TEST_F(NoticeTest, TheGuideHasSixPages) {
     startGame();
-    ASSERT_TRUE(driver.tapButton(HudButton::Options));
-    ASSERT_TRUE(driver.tapButton({PopupButton::Guide, "option"}));
+    hPopupManager::getInstance()->setPopupLayer(_popupKind::Option, true);
+    ASSERT_TRUE(driver.tapButton("option_btn_guide"));
     EXPECT_FALSE(reachableButton(NoticeButton::PreviousPage));
     int page = 0;
     for (const Text text : {Text::IntroWelcome, Text::IntroDrill, Text::IntroMiners, Text::HelpEvents,
@@ -99,6 +99,19 @@ TEST_F(NoticeTest, TheGuideHasSixPages) {
     EXPECT_TRUE(showsText("5 / 6") && reachableButton(NoticeButton::NextPage));
     press(NoticeButton::Close);
     EXPECT_FALSE(shows(MainTag::HelpNotice));
+}
+
+TEST_F(NoticeTest, TheIntroductionPagesCloseAfterTheLastAndStartTheGame) {
+    startGame();
+    game().setPlayGame(false);
+    screen().addChild(NoticeLayer::createWithNotice(noticeType::IntroPages, Text::None, 0, 0), MainZ::HelpNotice,
+                      MainTag::HelpNotice);
+    for (int page = 1; page < 5; ++page)
+        press(NoticeButton::NextPage);
+    EXPECT_TRUE(showsText(localized(Text::IntroGo)));
+    press(NoticeButton::NextPage);
+    EXPECT_FALSE(shows(MainTag::HelpNotice));
+    EXPECT_TRUE(game().playGame);
 }
 
 TEST_F(NoticeTest, ASpaceSearchPaysWhatItShowsEvenToAPlayerWhoLeaves) {
@@ -126,6 +139,8 @@ TEST_F(NoticeTest, AnInterruptedIntroductionBeginsAgainAfterTheOfflineReward) {
     ASSERT_TRUE(shows(MainTag::ReturnNotice));
     press(NoticeButton::Collect);
     EXPECT_EQ(game().nowTutorialKind, _tutorialKind::Intro);
+    driver.wait(5);
+    EXPECT_TRUE(showsText(localized(Text::IntroWelcome)));
 }
 
 // Starts each test at the logo, with a reward for the time away still to come.

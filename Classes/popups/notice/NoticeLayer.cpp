@@ -37,9 +37,13 @@ bool playsClick(NoticeButton code) {
 
 // Goes on with whatever the notice held up. False when a lesson has taken over.
 bool resumeGame(GravensoleGame& screen) {
-    if (screen.nextTutorialStep() || screen.checkStartToturial())
+    hGameControl& game = *hGameControl::getInstance();
+    if (screen.nextTutorialStep())
         return false;
-    hGameControl::getInstance()->nextRewardList();
+    // A newcomer who left during the introduction returns to an offline reward, and has still to hear it.
+    if (game.getFloor() == 0 ? screen.checkToturial(_tutorialKind::Intro, true) : screen.checkStartToturial())
+        return false;
+    game.nextRewardList();
     return true;
 }
 
