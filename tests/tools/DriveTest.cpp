@@ -48,6 +48,7 @@ TEST_F(DriveTest, TheSameSeedAndCommandsGiveTheSameRun) {
         const TempDirectory saves;
         driver.options().dataDirectory = saves.path();
         driver.options().seed = seed;
+        driver.setClock(driver.options().time);
         startGame();
         run("wait 200");
         std::string outcome = run("state") + run("nodes") + game().userId;

@@ -52,6 +52,7 @@ public:
     // Runs frames until the condition holds; false when it still doesn't after `limitSeconds`.
     bool waitUntil(const std::function<bool()>& condition, double limitSeconds = 30);
     void moveClock(double seconds) { clock_->advance(seconds); }
+    void setClock(std::int64_t unixSeconds) { clock_->set(unixSeconds); }
     // Waits, in real time and at most 10 s, until no HTTP request is under way.
     bool settle();
 
