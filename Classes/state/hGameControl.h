@@ -179,6 +179,9 @@ public:
     requires std::is_enum_v<Enum>
     void gameData_Save(_saveGameDataKind kind, Enum index) { gameData_Save(kind, toInt(index)); }
     void gameDatas_Save(std::initializer_list<SaveItem> items);
+    // For entries of the progress file that change many times a second: the next write, whatever it is for, takes
+    // them along.
+    void stageProgress(std::initializer_list<SaveItem> items);
     void savedGameData_Save(_saveGameDataKind kind, int index = kAllEntries);
     void etcGameData_Save(_saveGameDataKind kind, int index = kAllEntries);
     void autoSaveEtcGameData();

@@ -271,6 +271,13 @@ void hGameControl::gameDatas_Save(std::initializer_list<SaveItem> items) {
         gameData_Save(item.kind, item.index);
 }
 
+void hGameControl::stageProgress(std::initializer_list<SaveItem> items) {
+    const SaveBatch batch(*this);
+    const bool writeDue = progressEdited_;
+    gameDatas_Save(items);
+    progressEdited_ = writeDue;
+}
+
 void hGameControl::savedGameData_Save(_saveGameDataKind kind, int index) {
     const SaveBatch batch(*this);
     editProgress();

@@ -1,0 +1,107 @@
+#include "popups/popupSlotImg.h"
+
+#include "popups/Price.h"
+#include "popups/hPopupManager.h"
+#include "popups/slot/RowKit.h"
+#include "popups/slot/Rows.h"
+#include "shell/hSound.h"
+
+using namespace engine;
+
+namespace {
+
+using Kind = _popupKind;
+
+popupSlotImg* makeRow(Kind kind) {
+    switch (kind) {
+    case Kind::Mission:
+        return makeMissionRow();
+    case Kind::Unit:
+        return makeMinerRow();
+    case Kind::ShopGold:
+        return makeGoldPackRow();
+    case Kind::ShopRuby:
+        return makeRubyPackRow();
+    case Kind::ResourceSell:
+        return makeSellRow();
+    case Kind::ResourceBuy:
+        return makeBuyRow();
+    case Kind::Car:
+        return makeVehicleRow();
+    case Kind::Manager:
+        return makeManagerRow();
+    case Kind::BonusBox:
+        return makeExchangeRow();
+    case Kind::SpaceBuild:
+        return makeSpaceRow();
+    case Kind::HeadquarterBuild:
+        return makeBuildingRow();
+    case Kind::AdvanceLab:
+        return makeLabRow();
+    case Kind::Purification:
+        return makeRefineryRow();
+    case Kind::TextList:
+        return makeTextRow();
+    default:
+        return isPart(kind) ? makePartRow() : nullptr;
+    }
+}
+
+} // namespace
+
+popupSlotImg* popupSlotImg::createSlotImg(_popupKind kind, int index, int slotValue) {
+    popupSlotImg* row = makeRow(kind);
+    return row && row->initSlotImg(kind, index, slotValue) ? row : nullptr;
+}
+
+bool popupSlotImg::initSlotImg(_popupKind rowKind, int rowIndex, int value) {
+    kind = rowKind;
+    index = rowIndex;
+    slotValue = value;
+    const bool inShop = kind == Kind::ShopGold || kind == Kind::ShopRuby;
+    slotBg = addChild(makePicture(inShop ? "game/shop/shop_img_slotbg.webp" : "game/popup/popup_img_sellpannel0.webp"));
+    setSize(slotBg->size());
+    return build();
+}
+
+void popupSlotImg::onEnter() {
+    if (scheduled_)
+        gameState().addScheduleSlot(this);
+}
+
+void popupSlotImg::onExit() {
+    if (scheduled_ && hGameControl::isInstance())
+        gameState().removeScheduleSlot(this);
+}
+
+void popupSlotImg::ButtonCallback(Node* sender) {
+    const CallGuard guard(*this); // most actions rebuild the list
+    const hGameControl::SaveBatch batch(gameState());
+    onButton(sender->userData<SlotCode>(), sender);
+    port<HudPort>().resetPayPannel();
+}
+
+void popupSlotImg::reloadTable(bool moveToOffset) {
+    hPopupManager* manager = hPopupManager::getInstance();
+    TableView* table = manager->getTable(kind);
+    if (!table)
+        return;
+    table->reloadKeepingOffset();
+    if (moveToOffset)
+        table->scrollTo(manager->getOffset(kind));
+}
+
+void popupSlotImg::reportToLesson() {
+    if (const auto listener = completeListener; listener && tutorialMode)
+        listener();
+}
+
+bool popupSlotImg::mayPay(Price price) const {
+    return tutorialMode || affordOrOpenShop(price);
+}
+
+bool popupSlotImg::mayPayOrComplain(Price price) const {
+    if (!tutorialMode && !canAfford(price))
+        playEffect(Sound::NotEnoughMoney);
+    return mayPay(price);
+}

@@ -1,0 +1,120 @@
+// The rows of the things that are built but have no levels: vehicles, headquarters buildings and the space steps.
+#include "MyUtil/NumberFormat.h"
+#include "popups/slot/BuildRow.h"
+#include "popups/slot/Rows.h"
+#include "state/Saturate.h"
+
+using namespace engine;
+
+namespace {
+
+class VehicleRow final : public BuildRow {
+    bool build() override {
+        loadCost(gameData().partCost[CostKind::Car][index]);
+        setSlotImg();
+        addName(slotBg, localized(cost.nameText));
+        if (index == currentItem())
+            addEquipBadge();
+        if (index > currentItem()) {
+            addUnbuilt();
+        } else {
+            addCompleteMark(slotBg);
+            addSummary();
+        }
+        return true;
+    }
+
+    void addSummary() override { addFigure(slotBg, kLoadIcon, getReduceWord(saturate<int64_t>(cost.ability))); }
+};
+
+struct Building {
+    _buildingKind kind;
+    Text name;
+    Text description;
+};
+
+constexpr std::array<Building, kHeadquarterRowCount> kBuildings = {{
+    {_buildingKind::SpaceCenter, Text::SpaceCenter, Text::SpaceCenterInfo},
+    {_buildingKind::AdvanceLab, Text::Laboratory, Text::LaboratoryInfo},
+    {_buildingKind::Refinery, Text::Refinery, Text::RefineryInfo},
+}};
+
+class BuildingRow final : public BuildRow {
+    bool build() override {
+        loadCost(gameData().buildCost[index]);
+        setSlotImg();
+        addName(slotBg, localized(kBuildings[index].name));
+        if (index > currentItem()) {
+            addUnbuilt();
+        } else {
+            addCompleteMark(slotBg);
+            addSummary();
+        }
+        return true;
+    }
+
+    void addSummary() override { addDescription(kBuildings[index].description, kPanelColour); }
+    bool pointsAtMakeButton() const override { return false; }
+    void onBuildStarted() override {
+        port<SurfacePort>().setBuilding(kBuildings[index].kind, _buildType::UnderConstruction);
+    }
+};
+
+constexpr std::array kSpaceDescriptions = {Text::LauncherInfo, Text::ShuttleInfo, Text::ExpeditionInfo};
+
+class SpaceRow final : public BuildRow {
+    bool build() override {
+        const int slot = planetSlot(gameState().nowPlanetKind);
+        if (slot < 0)
+            return false;
+        // No card makes these cheaper.
+        const _planetData& planet = gameData().planetData[slot];
+        cost.cost = planet.stageCost[index];
+        cost.buildTime = planet.stageTime[index];
+        cost.resourceKind = planet.stageResourceKind[index];
+        cost.resourceAmount = planet.stageResourceAmount[index];
+
+        setSlotImg();
+        addName(slotBg, name(slot));
+        if (index < nextRow())
+            addCompleteMark(slotBg);
+        if (index == nextRow())
+            addPhase();
+        else
+            addSummary();
+        return true;
+    }
+
+    SpaceStep step() const { return static_cast<SpaceStep>(index); }
+
+    std::string name(int slot) const {
+        if (step() == SpaceStep::Launch)
+            return localized(planetName(slot + 1)) + " " + localized(Text::Expedition);
+        return localized(step() == SpaceStep::Launcher ? Text::Launcher : Text::Shuttle);
+    }
+
+    void addSummary() override { addDescription(kSpaceDescriptions[index], kWhite); }
+    int nextRow() const override { return currentItem(); }
+    bool pointsAtMakeButton() const override { return false; }
+
+    void onBuildStarted() override {
+        if (step() != SpaceStep::Launch)
+            port<SurfacePort>().setBuilding(step() == SpaceStep::Launcher ? _buildingKind::Launcher
+                                                                          : _buildingKind::Shuttle,
+                                            _buildType::UnderConstruction);
+    }
+};
+
+} // namespace
+
+popupSlotImg* makeVehicleRow() {
+    return make<VehicleRow>();
+}
+
+popupSlotImg* makeBuildingRow() {
+    return make<BuildingRow>();
+}
+
+popupSlotImg* makeSpaceRow() {
+    return make<SpaceRow>();
+}

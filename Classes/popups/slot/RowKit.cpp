@@ -1,0 +1,62 @@
+#include "popups/slot/RowKit.h"
+
+#include <fmt/core.h>
+
+using namespace engine;
+
+std::string resourcePicture(_resourceKind resource) {
+    return fmt::format("game/resource/ingame_popup_resources_{}.webp", resource);
+}
+
+std::string planetGlobe(_planetKind planet) {
+    return fmt::format("game/space/space_img_planet{}.webp", planet);
+}
+
+void addName(Node* row, const std::string& name, Color colour) {
+    addLabel(row, name, kRowName, {.color = colour, .anchor = kAnchorLeft, .fitWidth = kNameWidth});
+}
+
+MYLabelPerChar* addFigure(Node* row, const char* icon, const std::string& figure, Place place) {
+    const float iconWidth = addPicture(row, icon, place)->width();
+    return addDigits(row, Digits::Small, figure, place.plus(0.7f * iconWidth, 0),
+                     {.scale = 1.3f, .anchor = kAnchorLeft}, 0, SlotTag::Figure);
+}
+
+void addCompleteMark(Node* row) {
+    addPicture(row, "game/popup/popup_btn_complete.webp", kRowButton);
+}
+
+void addLock(Node* row) {
+    constexpr int kOverTheBadge = 1;
+    auto* lock = make<MenuItem>(makePicture("game/popup/popup_btn_lock.webp"), nullptr);
+    lock->setUserData(kLockedButton);
+    addScrollButton(row, lock, kCentre, kListBand, kOverTheBadge);
+}
+
+void addCaption(Node* button, const std::string& text, float size) {
+    constexpr float kMargins = 15;
+    addLabel(button, text, kUpperLine, {.size = size, .fitWidth = button->width() - kMargins});
+}
+
+void addCaption(Node* button, _localizingKind text, float size) {
+    addCaption(button, localized(text), size);
+}
+
+MYLabelPerChar* addPrice(Node* button, const char* icon, const std::string& amount, float scale) {
+    addPicture(button, icon, at(0.2f, 0.25f));
+    return addDigits(button, Digits::Small, amount, at(0.62f, 0.25f), {.scale = scale}, 0, SlotTag::Price);
+}
+
+MYLabelPerChar* addSmallPrice(Node* button, const char* icon, const std::string& amount, float scale) {
+    addPicture(button, icon, at(0.18f, 0.25f))->setScale(0.7f);
+    return addDigits(button, Digits::Small, amount, at(0.62f, 0.25f), {.scale = scale}, 0, SlotTag::Price);
+}
+
+void addNewsArrow(Node* parent, NewsPair news, Place place, float scale) {
+    const NewsKind running = gameState().newsKind;
+    if (running == NewsKind::None || (running != news.good && running != news.bad))
+        return;
+    Skeleton* arrow = addSkeleton(parent, "spine/news_effect", place);
+    arrow->setAnimation(running == news.good ? "news_up" : "news_down", true);
+    arrow->setScale(scale);
+}
