@@ -1,4 +1,5 @@
 // The part that every frame has in common, the frames that hold only tables, and the captions' language.
+#include "popups/DialogParts.h"
 #include "popups/PopupFamily.h"
 #include "state/hGameControl.h"
 
@@ -43,7 +44,7 @@ Node* hPopupManager::setBGImg() {
         addLabel(frame, GetLocalizingTitle(kind), at(kTitleX, kTitleY), titleStyle(*family), 0, frameTag(kind));
     }
 
-    addButton(frame, "global/global_btn_closesmall.webp", PopupButton::Close, at(0.946f, kTitleY));
+    addButton(frame, kCloseButtonPicture, PopupButton::Close, at(0.946f, kTitleY));
     addDimmer(frame, 0, kBehindPicture);
     return frame;
 }

@@ -2,6 +2,7 @@
 
 #include "MyUtil/NumberFormat.h"
 #include "mainscreen/GameUI.h"
+#include "popups/DialogParts.h"
 #include "popups/Price.h"
 #include "shell/hSound.h"
 #include "state/Saturate.h"
@@ -53,7 +54,7 @@ int64_t rubyPriceOf(_resourceKind resource, int64_t units) {
 DeficientPopup::DeficientPopup(const _costRelevant& cost) {
     addDimmer(this, 220);
     deficientPanel = addPicture(this, "game/popup/popup_img_resourcebuy.webp", kScreen.centre());
-    addButton(deficientPanel, "global/global_btn_closesmall.webp", PopupButton::CloseDeficient, at(0.945f, 0.91f));
+    addButton(deficientPanel, kCloseButtonPicture, PopupButton::CloseDeficient, at(0.945f, 0.91f));
     deficientRubyLabel = addDigits(deficientPanel, Digits::Small, "", at(0.63f, 0.9f), {.anchor = kAnchorRight});
     addButton(deficientPanel, "game/game_btn_addcoin.webp", PopupButton::AddRubies, at(0.685f, 0.9f));
     showRubies();
