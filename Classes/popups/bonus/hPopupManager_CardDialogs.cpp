@@ -30,7 +30,7 @@ Sprite* openCardDialog(hPopupManager& popups, const std::string& picture) {
 }
 
 MenuItem* addConfirmButton(Node* panel) {
-    return addButton(panel, "game/popup/popup_btn_buy1.webp", kLockedButton, at(0.5f, 0.135f));
+    return addButton(panel, "game/popup/popup_btn_buy1.webp", kLockedButton, at(0.5f, 0.135f).plus(0, 12));
 }
 
 // Three arrows that light up one after another, around the given fractions of the panel.
