@@ -43,7 +43,7 @@ void hPopupManager::setShopLayer() {
 void hPopupManager::viewPackageLayer() {
     const PackageOffer offer = hGameControl::getInstance()->packageOfferState;
     if (!packagePanel)
-        packagePanel = addAt(shopFrame, make<Sprite>(), at(0.5f, 0.625f));
+        packagePanel = addAt(shopFrame, make<Sprite>(), at(0.5f, 0.46f));
     packagePanel->setPicture(fmt::format("game/shop/shop_pakage_{}.webp", toInt(shownOffer(offer))));
     packagePanel->setVisible(true);
     setPackageLayer_Info(packagePanel, offer);
