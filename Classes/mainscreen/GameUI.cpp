@@ -11,6 +11,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -176,7 +178,8 @@ Vec2 GameUI::unlockPoint(HudButton code) const {
 void GameUI::checkDepth() {
     const hGameControl& game = *hGameControl::getInstance();
     depthLabel->setString(getCipher_asLong(game.getFloor()) + " K");
-    percentLabel->setString(fmt::format("{:.2f}%", game.getPercent()));
+    // On a deep floor that is still whole, rounding can give a hair below zero.
+    percentLabel->setString(fmt::format("{:.2f}%", std::max(0.0f, game.getPercent())));
 }
 
 void GameUI::setTitle() {

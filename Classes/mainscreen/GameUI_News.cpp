@@ -9,6 +9,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -17,6 +19,8 @@ enum class NewsZ { Panel = -1, TimeBackground = -1, Content = 0, RemoveButton = 
 
 constexpr double kFadeSeconds = 0.3;
 constexpr double kOpenSeconds = 4;
+// The width that the depth figure has between the left column and the open banner.
+constexpr float kRoomBesideBanner = 200;
 constexpr Color kGoodColor{77, 255, 97};
 constexpr Color kBadColor{250, 26, 31};
 constexpr const char* kButtonPicture = "game/game_img_newsbg.webp";
@@ -27,6 +31,7 @@ std::string timeLeftText() {
 }
 
 void slideTo(Node* label, float shareOfWidth) {
+    label->stopAllActions();
     label->runAction(act::moveTo(kSlideSeconds, {shareOfWidth * kScreen.width, label->position().y}));
 }
 
@@ -92,10 +97,10 @@ void GameUI::setNewsPannel(bool open, float buttonHeight) {
                                            act::call([this] { setNewsPannel(false); })));
     else
         newsPanel->runAction(act::scaleTo(kSlideSeconds, 0));
-    for (Node* label : {depthLabel.get(), percentLabel.get()}) {
-        label->stopAllActions();
+    for (Node* label : {depthLabel.get(), percentLabel.get()})
         slideTo(label, open ? 0.27f : 0.5f);
-    }
+    const float depthScale = open ? std::min(1.0f, kRoomBesideBanner / depthLabel->textSize().width) : 1;
+    depthLabel->runAction(act::scaleTo(kSlideSeconds, depthScale));
 }
 
 void GameUI::toggleNewsPannel() {

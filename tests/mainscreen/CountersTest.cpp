@@ -81,4 +81,10 @@ TEST_F(CountersTest, RubiesAreShortenedAboveTenMillion) {
     EXPECT_TRUE(showsExactly(getReduceWord(10'000'001)));
 }
 
+TEST_F(CountersTest, AWholeFloorReadsZeroPercentAtAnyDepth) {
+    startGame([](hGameControl&) { setDepth(kStartPlanet, 12'345); });
+    EXPECT_TRUE(showsExactly("12,345 K"));
+    EXPECT_TRUE(showsExactly("0.00%"));
+}
+
 } // namespace

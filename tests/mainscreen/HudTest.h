@@ -40,7 +40,4 @@ protected:
     static bool showsExactly(const std::string& text) {
         return std::ranges::count(screenNodes(), text, &ScreenNode::text) > 0;
     }
-
-    // Without a farewell save, as when the system kills the game: what the files hold at this moment is what loads.
-    void killAndRelaunch();
 };

@@ -4,6 +4,8 @@
 #include "shell/Screens.h"
 #include "state/MainTags.h"
 
+#include <filesystem>
+
 namespace {
 
 // The main screen takes its next step 0.1 s after the title.
@@ -71,6 +73,16 @@ void GameTest::startNewGame(const Arrange& arrange) {
 
 void GameTest::restartGame(double secondsAway) {
     driver.restart(secondsAway);
+    waitForMainScene();
+}
+
+void GameTest::killAndRelaunch() {
+    namespace fs = std::filesystem;
+    const TempDirectory snapshot;
+    fs::copy(dataDirectory.path(), snapshot.path(), fs::copy_options::recursive);
+    driver.close();
+    fs::copy(snapshot.path(), dataDirectory.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    driver.launch();
     waitForMainScene();
 }
 

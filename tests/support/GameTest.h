@@ -31,6 +31,8 @@ protected:
     void startNewGame(const Arrange& arrange = {});
     // Closes the game and launches it again on the same saves, as far as the end of the title.
     void restartGame(double secondsAway = 0);
+    // Without a farewell save, as when the system kills the game: what the files hold at this moment is what loads.
+    void killAndRelaunch();
     // Runs frames until a main scene is on stage and its title has gone.
     void waitForMainScene();
 
