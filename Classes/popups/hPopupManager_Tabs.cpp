@@ -1,4 +1,5 @@
 // The tab bars of the families that have several kinds.
+#include "mainscreen/HudParts.h"
 #include "popups/PopupFamily.h"
 
 #include <algorithm>
@@ -51,8 +52,8 @@ constexpr Tab kTabs[] = {
     {_popupKind::Unit, PopupButton::UnitTab, Text::Miners},
     {_popupKind::Equip, PopupButton::EquipTab, Text::Tools},
     {_popupKind::Elevator, PopupButton::ElevatorTab, Text::Elevator},
-    {_popupKind::ShopGold, PopupButton::GoldTab, Text::Gold, PopupTag::GoldTabCaption, "game/game_img_topcoin.webp"},
-    {_popupKind::ShopRuby, PopupButton::RubyTab, Text::Rubies, PopupTag::RubyTabCaption, "game/game_img_topcash.webp"},
+    {_popupKind::ShopGold, PopupButton::GoldTab, Text::Gold, PopupTag::GoldTabCaption, kSmallCoinPicture},
+    {_popupKind::ShopRuby, PopupButton::RubyTab, Text::Rubies, PopupTag::RubyTabCaption, kSmallRubyPicture},
     {_popupKind::ShopPackage, PopupButton::PackageTab, Text::PackageTab, PopupTag::PackageTabCaption},
     {_popupKind::ResourceSell, PopupButton::SellTab, Text::SellTab},
     {_popupKind::ResourceBuy, PopupButton::BuyTab, Text::BuyTab},

@@ -60,6 +60,14 @@ std::string describe(const Wording& wording, int64_t target) {
                                          : say(wording.description, say(wording.subject), figure);
 }
 
+// With the planet's place left empty, the blanks on its two sides would stand together.
+std::string sayBuildAnywhere(Text building) {
+    std::string text = say(Text::MissionBuild, "", say(building));
+    if (const auto gap = text.find("  "); gap != std::string::npos)
+        text.erase(gap, 1);
+    return text;
+}
+
 } // namespace
 
 std::string hMissionManager::getMissionTitle(Mission which) const {
@@ -88,9 +96,9 @@ std::string hMissionManager::getMissionText(Mission which) const {
     case Mission::SpaceCentre:
         return say(Text::MissionBuild, planetOf(which), say(Text::SpaceBuildingsTitle));
     case Mission::Refinery:
-        return say(Text::MissionBuild, "", say(Text::MissionRefineryName));
+        return sayBuildAnywhere(Text::MissionRefineryName);
     case Mission::Laboratory:
-        return say(Text::MissionBuild, "", say(Text::HeadquartersTitle));
+        return sayBuildAnywhere(Text::HeadquartersTitle);
     case Mission::Depth:
         return say(Text::MissionDepth, planetOf(which), getCipher_asLong(target));
     case Mission::MiniGame:

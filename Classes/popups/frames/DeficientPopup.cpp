@@ -2,6 +2,7 @@
 
 #include "MyUtil/NumberFormat.h"
 #include "mainscreen/GameUI.h"
+#include "mainscreen/HudParts.h"
 #include "popups/DialogParts.h"
 #include "popups/Price.h"
 #include "shell/hSound.h"
@@ -15,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kRubyIcon = "game/game_img_topcash.webp";
 constexpr float kRubyIconX = 0.2f;
 constexpr float kPriceY = 0.25f;
 
@@ -94,7 +94,7 @@ void DeficientPopup::addBuyButton(int column) {
                               0, buyButtonTag(column));
     buy->setCallback([this, column](MenuItem* button) { needRSSButtonCallback(button, column); });
     addDigits(buy, Digits::Small, "+ " + getReduceWord(row.missing), at(0.5f, 0.75f), {}, 0, PopupTag::MissingAmount);
-    addPicture(buy, kRubyIcon, at(kRubyIconX, kPriceY));
+    addPicture(buy, kSmallRubyPicture, at(kRubyIconX, kPriceY));
     addDigits(buy, Digits::Small, getCipher_asLong(row.rubyPrice), at(0.62f, kPriceY), {}, 0, PopupTag::MissingPrice);
 }
 
@@ -124,7 +124,7 @@ void DeficientPopup::fadeAway(MenuItem* button) {
     constexpr double kFlashSeconds = 0.3;
     constexpr float kFadeSeconds = 0.5f;
     const Vec2 ruby = deficientPanel->toLocal(button->toWorld(button->size().at(kRubyIconX, kPriceY)));
-    addPicture(deficientPanel, kRubyIcon, ruby)
+    addPicture(deficientPanel, kSmallRubyPicture, ruby)
         ->runAction(act::together(act::scaleTo(kFlashSeconds, 2), act::fadeOut(kFlashSeconds)));
 
     button->setEnabled(false);
