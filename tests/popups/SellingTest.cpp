@@ -35,9 +35,6 @@ protected:
         return static_cast<int64_t>(10 * hGameData::getInstance()->getResourceCost(kPlenty));
     }
 
-    // What is on disk, as if the program were killed now.
-    static void forgetUnsaved() { game().reloadRestoredProgress(); }
-
     // Two of the three resources are short, by 5 and by 2.
     static bool payForItem() {
         return payResources({.resourceKind = {kPlenty, kScarce, kAbsent}, .resourceAmount = {10, 8, 2}});
@@ -67,7 +64,7 @@ TEST_F(SellingTest, APriceIsTakenWholeOrOpensItsShop) {
         EXPECT_TRUE(pay({currency, 100}));
         EXPECT_THAT(popups().popupStack, IsEmpty());
         takePrice({currency, 1});
-        forgetUnsaved();
+        killAndRelaunch();
         EXPECT_EQ(game().getMoney(currency), 0);
     }
 }
@@ -75,7 +72,7 @@ TEST_F(SellingTest, APriceIsTakenWholeOrOpensItsShop) {
 TEST_F(SellingTest, SellAllSparesLockedResourcesAndIsSavedAtOnce) {
     startWithStock(Kind::ResourceSell);
     ASSERT_TRUE(driver.tapButton({PopupButton::SellAll, "allsell"}));
-    forgetUnsaved();
+    killAndRelaunch();
     EXPECT_EQ(game().coin, worthOfPlenty());
     EXPECT_EQ(game().resourceNum[kPlenty], 0);
     EXPECT_EQ(game().resourceNum[kScarce], 3);
@@ -93,7 +90,7 @@ TEST_F(SellingTest, TheVideoSellsForDoubleOnlyOnceItIsWatched) {
 
     driver.sendBytes(JavaMessage::VideoWatched);
     driver.wait(0.2);
-    forgetUnsaved();
+    killAndRelaunch();
     EXPECT_EQ(game().coin, 2 * worthOfPlenty());
     EXPECT_EQ(game().resourceNum[kPlenty], 0);
     EXPECT_EQ(game().resourceNum[kScarce], 3);
@@ -125,7 +122,7 @@ TEST_F(SellingTest, ExactlyWhatIsMissingIsBoughtAndThenThePopupCloses) {
     EXPECT_FALSE(offersMissing());
     EXPECT_EQ(popups().zOrder(), toInt(MainZ::Popups));
 
-    forgetUnsaved();
+    killAndRelaunch();
     EXPECT_EQ(game().ruby, 0);
     EXPECT_TRUE(payForItem());
     EXPECT_EQ(game().resourceNum[kPlenty], 0.5);
