@@ -153,7 +153,6 @@ void hGameControl::completeSpaceStep(int index) {
     const _planetKind subject = step == SpaceStep::Launch ? planetAfter(base) : base;
     if (subject != kNoNextPlanet)
         presentCompletion(_popupKind::SpaceBuild, subject, toInt(step));
-    port<PopupPort>().reloadTable(_popupKind::SpaceBuild, true);
 
     if (step == SpaceStep::Launcher)
         completeLauncher(base);
@@ -161,6 +160,7 @@ void hGameControl::completeSpaceStep(int index) {
         completeShuttle(base);
     else if (launcherStood && subject != kNoNextPlanet)
         completeLaunch(subject);
+    port<PopupPort>().reloadTable(_popupKind::SpaceBuild, true);
     gameDatas_Save({{Save::BuildingMarking, base}, Save::SpaceDevInfo});
 }
 

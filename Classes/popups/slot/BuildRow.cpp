@@ -83,10 +83,6 @@ void BuildRow::addEquipBadge() {
     addPicture(slotBg, languagePicture("game/ingame_img_equip"), at(0.095f, 0.8f))->setScale(0.8f);
 }
 
-void BuildRow::addDescription(_localizingKind text, Color colour) {
-    addLabel(slotBg, text, at(0.21f, 0.45f), {.size = 22, .color = colour, .anchor = kAnchorLeft, .box = {300, 70}});
-}
-
 void BuildRow::addBuyButton() {
     MenuItem* button = addButton(slotBg, kPriceButton, SlotCode::Buy, kRowButton);
     addPicture(button, "game/popup/ingame_popup_img_lab.webp", kUpperLine);
@@ -134,7 +130,7 @@ void BuildRow::addRunningButtons() {
 
     MenuItem* finish = makeButton(kSmallGreenButton, SlotCode::Finish);
     addCaption(finish, Text::FinishNow);
-    rubyPriceLabel = addSmallPrice(finish, kSmallRubyIcon, "0", kind == Kind::SpaceBuild ? 0.8f : 1);
+    rubyPriceLabel = addSmallPrice(finish, kSmallRubyIcon, "0", 0.85f);
     addButtonRow(slotBg, {videoButton_, finish}, 12, kRowButton);
 }
 

@@ -24,7 +24,6 @@ protected:
     void addUnbuilt();
     void addPhase();
     void addEquipBadge();
-    void addDescription(_localizingKind text, engine::Color colour);
     // A lesson's row ignores the press that only completes its speech.
     bool pressOnlyEndsSpeech() const;
 

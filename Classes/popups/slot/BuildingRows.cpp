@@ -27,6 +27,10 @@ class VehicleRow final : public BuildRow {
     void addSummary() override { addFigure(slotBg, kLoadIcon, getReduceWord(saturate<int64_t>(cost.ability))); }
 };
 
+void describeBuilding(Node* row, Text description, Color colour) {
+    addDescription(row, localized(description), 0.21f, {.size = 22, .color = colour, .box = {300, 70}});
+}
+
 struct Building {
     _buildingKind kind;
     Text name;
@@ -53,7 +57,7 @@ class BuildingRow final : public BuildRow {
         return true;
     }
 
-    void addSummary() override { addDescription(kBuildings[index].description, kPanelColour); }
+    void addSummary() override { describeBuilding(slotBg, kBuildings[index].description, kPanelColour); }
     bool pointsAtMakeButton() const override { return false; }
     void onBuildStarted() override {
         port<SurfacePort>().setBuilding(kBuildings[index].kind, _buildType::UnderConstruction);
@@ -93,7 +97,7 @@ class SpaceRow final : public BuildRow {
         return localized(step() == SpaceStep::Launcher ? Text::Launcher : Text::Shuttle);
     }
 
-    void addSummary() override { addDescription(kSpaceDescriptions[index], kWhite); }
+    void addSummary() override { describeBuilding(slotBg, kSpaceDescriptions[index], kWhite); }
     int nextRow() const override { return currentItem(); }
     bool pointsAtMakeButton() const override { return false; }
 

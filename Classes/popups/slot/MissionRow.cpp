@@ -31,8 +31,7 @@ bool MissionRow::build() {
         return false;
     addLabel(slotBg, missions->getMissionTitle(mission_), at(0.04f, 0.8f),
              {.color = kNameColour, .anchor = kAnchorLeft, .fitWidth = kTextWidth});
-    addLabel(slotBg, missions->getMissionText(mission_), at(0.04f, 0.43f),
-             {.anchor = kAnchorLeft, .box = {kTextWidth, 70}});
+    addDescription(slotBg, missions->getMissionText(mission_), 0.04f, {.box = {kTextWidth, 70}});
     if (state() == MissionState::Finished)
         addCompleteMark(slotBg);
     else
@@ -72,8 +71,6 @@ void MissionRow::shrinkAway() {
     if (!table)
         return;
     addAt(table, this, table->toLocal(worldPosition()), kOverTheCells);
-    // Another reward may move up under the finger; a double tap must not land on it.
-    addButton(slotBg, makeTapArea(size(), kLockedButton), kCentre);
     runAction(act::sequence(act::scaleTo(0.1, 1.1f), act::scaleTo(0.15, 0.05f), act::removeSelf()));
 }
 

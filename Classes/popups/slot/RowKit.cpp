@@ -16,6 +16,12 @@ void addName(Node* row, const std::string& name, Color colour) {
     addLabel(row, name, kRowName, {.color = colour, .anchor = kAnchorLeft, .fitWidth = kNameWidth});
 }
 
+void addDescription(Node* row, const std::string& text, float left, TextStyle style) {
+    style.anchor = kAnchorLeft;
+    style.verticalAlign = VerticalAlign::Centre;
+    addLabel(row, text, at(left, 0.38f), style);
+}
+
 MYLabelPerChar* addFigure(Node* row, const char* icon, const std::string& figure, Place place) {
     const float iconWidth = addPicture(row, icon, place)->width();
     return addDigits(row, Digits::Small, figure, place.plus(0.7f * iconWidth, 0),

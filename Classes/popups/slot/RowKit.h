@@ -58,6 +58,8 @@ std::string resourcePicture(_resourceKind resource);
 std::string planetGlobe(_planetKind planet);
 
 void addName(engine::Node* row, const std::string& name, engine::Color colour = kNameColour);
+// Wrapped text under the name. `left` is a share of the row's width; the style gives the box.
+void addDescription(engine::Node* row, const std::string& text, float left, TextStyle style);
 // An icon with a figure at its right.
 MYLabelPerChar* addFigure(engine::Node* row, const char* icon, const std::string& figure, Place place = kRowFigure);
 void addCompleteMark(engine::Node* row);
