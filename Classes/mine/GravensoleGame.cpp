@@ -1,6 +1,7 @@
 #include "mine/GravensoleGame.h"
 
 #include "engine/scene/Director.h"
+#include "mainscreen/tutorial/Lessons.h"
 #include "mine/DrillLayer.h"
 #include "mine/HeadquarterLayer.h"
 #include "mine/TunnelLayer.h"
@@ -28,22 +29,6 @@ constexpr double kScrollToSurfaceSeconds = 0.1;
 
 // On the start planet each of these leaves a mineral, so that the first lesson has something to sell.
 constexpr int64_t kLastGiftFloor = 2;
-
-struct LessonDepth {
-    _tutorialKind lesson;
-    int64_t floor;
-};
-
-constexpr std::array<LessonDepth, 8> kLessonDepths = {{
-    {_tutorialKind::Selling, 3},
-    {_tutorialKind::EquipAndElevator, 7},
-    {_tutorialKind::Car, 8},
-    {_tutorialKind::DrillParts, 10},
-    {_tutorialKind::KeyExchange, 15},
-    {_tutorialKind::Booster, 20},
-    {_tutorialKind::Managers, 30},
-    {_tutorialKind::BuildMenu, 50},
-}};
 
 constexpr std::array kReviewBlockers = {MainTag::ReviewPrompt, MainTag::TutorialOverlay, MainTag::BoxPresentation,
                                         MainTag::MiniGame};
@@ -221,8 +206,9 @@ void GravensoleGame::offerReview(int64_t floor) {
 }
 
 void GravensoleGame::startLessonForDepth(int64_t floor) {
-    for (const LessonDepth& entry : kLessonDepths)
-        if (floor < entry.floor || checkToturial(entry.lesson, false))
+    // In play, the mission lesson waits for the first reward that can be claimed.
+    for (const DepthLesson& entry : kDepthLessons)
+        if (floor >= entry.floor && entry.lesson != _tutorialKind::Missions && checkToturial(entry.lesson, false))
             return;
 }
 

@@ -20,6 +20,12 @@ int currentCar() {
     return hGameControl::getInstance()->getUserInfo(_userInfoKind::CarItem).value;
 }
 
+// Mining is also off until play begins, which is no reason for a warning.
+bool isOverloaded() {
+    hGameControl& game = *hGameControl::getInstance();
+    return !storageHasRoom() && game.getLoadage_Now() > game.gettotalLoadage();
+}
+
 Action overloadWarning() {
     return act::forever(act::sequence(act::tintTo(0.5, kRed), act::tintTo(0.5, kWhite)));
 }
@@ -63,14 +69,14 @@ void HeadquarterLayer::enterCar(bool delayed) {
 
     Node* car = carItem->parent();
     const Vec2 stop = topBackground->size().at(0.7f, 0.12f);
-    const auto arrive = [car] { car->runAction(storageHasRoom() ? bobbing({0, 1}, 0.1) : overloadWarning()); };
+    const auto arrive = [car] { car->runAction(isOverloaded() ? overloadWarning() : bobbing({0, 1}, 0.1)); };
     car->runAction(act::sequence(act::delay(delayed ? kCarDelaySeconds : 0),
                                  act::eased(act::moveTo(kCarDriveSeconds, stop), ease::exponentialOut),
                                  act::call(arrive)));
 }
 
 void HeadquarterLayer::resetCar(bool delayed) {
-    if (carItem && !storageHasRoom() && shownCar_ == currentCar()) {
+    if (carItem && isOverloaded() && shownCar_ == currentCar()) {
         carItem->stopAllActions();
         carItem->setColor(kWhite);
         carItem->runAction(overloadWarning());

@@ -76,14 +76,13 @@ void GameTest::restartGame(double secondsAway) {
     waitForMainScene();
 }
 
-void GameTest::killAndRelaunch() {
+void GameTest::killAndRelaunch(double secondsAway) {
     namespace fs = std::filesystem;
     const TempDirectory snapshot;
     fs::copy(dataDirectory.path(), snapshot.path(), fs::copy_options::recursive);
     driver.close();
     fs::copy(snapshot.path(), dataDirectory.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    driver.launch();
-    waitForMainScene();
+    restartGame(secondsAway);
 }
 
 void GameTest::waitForMainScene() {

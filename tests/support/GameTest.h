@@ -32,7 +32,7 @@ protected:
     // Closes the game and launches it again on the same saves, as far as the end of the title.
     void restartGame(double secondsAway = 0);
     // Without a farewell save, as when the system kills the game: what the files hold at this moment is what loads.
-    void killAndRelaunch();
+    void killAndRelaunch(double secondsAway = 0);
     // Runs frames until a main scene is on stage and its title has gone.
     void waitForMainScene();
 

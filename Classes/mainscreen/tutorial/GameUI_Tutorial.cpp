@@ -12,23 +12,6 @@ namespace {
 
 using Lesson = _tutorialKind;
 
-struct DepthLesson {
-    int floor;
-    Lesson lesson;
-};
-
-constexpr std::array<DepthLesson, 9> kDepthLessons = {{
-    {3, Lesson::Selling},
-    {5, Lesson::Missions},
-    {7, Lesson::EquipAndElevator},
-    {8, Lesson::Car},
-    {10, Lesson::DrillParts},
-    {15, Lesson::KeyExchange},
-    {20, Lesson::Booster},
-    {30, Lesson::Managers},
-    {50, Lesson::BuildMenu},
-}};
-
 bool isAtFirstItem(const _propertyInfo& part) {
     return part.item == 0 && part.state == BuildState::Leveling;
 }

@@ -23,8 +23,7 @@ constexpr Vec2 kMissionButton{656.64f, 64};
 constexpr Vec2 kPlanetButton{50.4f, 1063.68f};
 constexpr Vec2 kSellSomeButton{640.8f, 656.64f};
 constexpr Vec2 kSellAllButton{460.8f, 844.8f};
-constexpr Vec2 kSellLock{50.4f, 691.2f};
-constexpr Vec2 kSellLockPicture{57.6f, 691.2f};
+constexpr Vec2 kSellLock{55, 683};
 constexpr Vec2 kEquipTab{360, 1103.36f};
 constexpr Vec2 kCarTab{590.4f, 1103.36f};
 constexpr Vec2 kSpaceCenter{648, 704.88f};
@@ -55,7 +54,7 @@ bool isLevelingFirstItem(Popup part) {
     return game().getState(part, StateField::Item) == 0 && game().getBuildState(part) == BuildState::Leveling;
 }
 
-// The first row of the sell list has left its sale behind; rows built later have left later ones.
+// The sell list's first row queues its own sale when it is built during the selling lesson.
 void makeQueuedSale() {
     auto& queue = game().slotCallbacks;
     if (queue.empty())
@@ -139,17 +138,17 @@ constexpr LessonStep kSelling[] = {
         hPopupManager::getInstance()->pressButton(PopupButton::SellAll);
         s.say(Text::LessonLock, Bottom);
         s.focus(kSellLock);
-        s.showEnlarged(kOpenLockPicture, kSellLockPicture);
+        s.showEnlarged(kOpenLockPicture, kSellLock);
     },
     [](Stage s) {
         s.say(Text::LessonUnlock, Bottom);
         s.focus(kSellLock);
-        s.showEnlarged(kClosedLockPicture, kSellLockPicture);
+        s.showEnlarged(kClosedLockPicture, kSellLock);
     },
     [](Stage s) {
         s.say(Text::LessonOpenUnits, Bottom);
         s.focus(kUnitButton);
-        s.showEnlarged(kOpenLockPicture, kSellLockPicture);
+        s.showEnlarged(kOpenLockPicture, kSellLock);
     },
     [](Stage s) {
         s.say(Text::LessonTrainMiner, Bottom);
