@@ -9,6 +9,7 @@ using namespace engine;
 namespace {
 
 constexpr float kLongestTapTravel = 30;
+constexpr double kPauseBeforeWrite = 0.2;
 
 // The button whose row has just gone from under the finger. It ends with the frame unless a new row takes it.
 Weak<HoldButton> orphan;
@@ -78,6 +79,8 @@ void HoldButton::onExit() {
 
 void HoldButton::takeHeldStep() {
     stepsUnwritten_ = true;
+    // The steps may cease while the finger stays, as when the popup is closed under it.
+    scheduleOnce("write", kPauseBeforeWrite, [this] { writeHeldSteps(); });
     item_->setUserData(codes_.held);
     item_->activate();
     item_->setUserData(codes_.released);
