@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "shell/Screens.h"
 #include "state/MainTags.h"
+#include "tools/drive/SaveEverything.h"
 
 #include <filesystem>
 
@@ -16,26 +17,6 @@ DriverOptions optionsFor(const TempDirectory& directory) {
     options.dataDirectory = directory.path();
     options.assetDirectory = GRAVENSOLE_ASSETS;
     return options;
-}
-
-void saveEverything(hGameControl& game) {
-    using Kind = _saveGameDataKind;
-    constexpr int kMostEntries = 64; // an index beyond a kind's entries saves nothing
-    const hGameControl::SaveBatch oneWrite(game);
-    // An arranged balance has not been earned.
-    game.lastCoin = game.coin;
-    game.lastRuby = game.ruby;
-    game.gameData_Save(Kind::ReviewCount, game.reviewCount);
-    game.gameData_Save(Kind::RubyDelayTime, game.rubyDelayTime);
-    for (int number = toInt(Kind::UserId); number <= toInt(Kind::PackageOffer); ++number)
-        if (const auto kind = static_cast<Kind>(number); kind != Kind::ReviewCount && kind != Kind::RubyDelayTime)
-            for (int index = 0; index < kMostEntries; ++index)
-                game.gameData_Save(kind, index);
-    // Miners are saved for the current planet only.
-    const _planetKind current = game.nowPlanetKind;
-    for (game.nowPlanetKind = 0; game.nowPlanetKind < kPlanetCount; ++game.nowPlanetKind)
-        game.gameData_Save(Kind::UnitInfo);
-    game.nowPlanetKind = current;
 }
 
 } // namespace
