@@ -12,3 +12,8 @@ extern "C" __attribute__((visibility("default"))) const char* __lsan_default_opt
 extern "C" __attribute__((visibility("default"))) int dlclose(void* /*library*/) {
     return 0;
 }
+
+// The sanitizer guesses where a loaded library's thread-local block lies, and now and then crashes on a wrong guess.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}

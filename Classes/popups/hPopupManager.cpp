@@ -13,7 +13,8 @@ using namespace engine;
 
 namespace {
 
-Ref<hPopupManager> instance;
+// Never destroyed: the application may end while the statics go away.
+Ref<hPopupManager>& instance = *new Ref<hPopupManager>;
 
 std::optional<Sound> openingSound(_popupKind kind) {
     const PopupFamily* family = familyOf(kind);
