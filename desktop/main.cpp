@@ -1,15 +1,7 @@
-// The desktop program: a window, the frame loop, and the desktop's Java side.
-#include "desktop/DataDirectory.h"
-#include "desktop/DesktopJava.h"
-#include "desktop/Options.h"
+// The desktop program: its signals and its frame loop.
+#include "desktop/DesktopProgram.h"
 #include "desktop/StartError.h"
-#include "engine/backends/CurlHttp.h"
-#include "engine/backends/SdlAudio.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Host.h"
-#include "shell/GameApplication.h"
 
 #include <chrono>
 #include <csignal>
@@ -41,25 +33,6 @@ double secondsSinceBoot() {
     return duration<double>(seconds(now.tv_sec) + nanoseconds(now.tv_nsec)).count();
 }
 
-void requireAssets(const std::string& directory) {
-    const engine::Files assets(directory, {});
-    // One file from each of the build's three sources of assets.
-    for (const char* name : {"data/data_text_localizing_0.json", "intro/intro_img_ci.png", "sound/snd01.wav"})
-        if (!assets.exists(name))
-            throw StartError("the assets are missing: there is no " + assets.assetPath(name));
-}
-
-std::unique_ptr<engine::Display> openWindow(const engine::Application& application) {
-    std::string error;
-    auto window = engine::openDisplay({.title = GameApplication::kTitle,
-                                       .designSize = GameApplication::kDesignSize,
-                                       .surface = application.surfaceAttributes()},
-                                      error);
-    if (!window)
-        throw StartError("cannot open a window: " + error);
-    return window;
-}
-
 void runFrames(engine::Host& host, engine::Application& application, DesktopJava& java) {
     double lastFrame = secondsSinceBoot();
     double nextFrame = lastFrame;
@@ -86,27 +59,10 @@ void runFrames(engine::Host& host, engine::Application& application, DesktopJava
 }
 
 void play(const Options& options) {
-    const std::string assets = engine::assetsBesideProgram();
-    requireAssets(assets);
-    const DataDirectory claimed(options.dataDirectory);
     catchSignals();
-
-    GameApplication application;
-    engine::Host host(application, openWindow(application));
-    const auto java = std::make_shared<DesktopJava>(options.language, options.sandboxStore);
-    engine::installPlatform({
-        .assetDirectory = assets,
-        .writableDirectory = options.dataDirectory,
-        .seed = std::nullopt,
-        .clock = std::make_shared<engine::SystemClock>(),
-        .audio = engine::makeSdlAudio(),
-        .http = engine::makeCurlHttp(),
-        .java = java,
-    });
-    serviceHosts() = options.hosts;
-    java->introduce();
-    if (host.launch())
-        runFrames(host, application, *java);
+    DesktopProgram program(options);
+    if (program.host.launch())
+        runFrames(program.host, program.application, *program.java);
 }
 
 } // namespace

@@ -21,6 +21,10 @@ void Host::handleEvents(double waitSeconds) {
 
 void Host::frame(double seconds) {
     director().update(seconds);
+    draw();
+}
+
+void Host::draw() {
     if (director().isLoopStopped() || director().hasEnded())
         return;
     director().render(drawList_);

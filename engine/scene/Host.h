@@ -14,6 +14,8 @@ public:
     void handleEvents(double waitSeconds);
     // Runs and shows one frame; nothing while the loop is stopped.
     void frame(double seconds);
+    // The second half of a frame.
+    void draw();
 
 private:
     void handle(const DisplayEvent& event);

@@ -1,0 +1,30 @@
+// The game with the desktop's window, sound and Java side around it, ready for host.launch().
+#pragma once
+
+#include "desktop/DataDirectory.h"
+#include "desktop/DesktopJava.h"
+#include "desktop/Options.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Host.h"
+#include "shell/GameApplication.h"
+
+// What a measurement sets differently from a player's run.
+struct Surroundings {
+    std::shared_ptr<engine::Clock> clock = std::make_shared<engine::SystemClock>();
+    std::optional<std::uint32_t> seed;
+    bool offscreen = false;
+};
+
+class DesktopProgram {
+    // First, so that a start that cannot work writes nothing and the saves stay claimed until the last is written.
+    std::string assets_;
+    DataDirectory claimed_;
+
+public:
+    // Throws StartError.
+    explicit DesktopProgram(const Options& options, const Surroundings& surroundings = {});
+
+    GameApplication application;
+    engine::Host host;
+    const std::shared_ptr<DesktopJava> java;
+};
