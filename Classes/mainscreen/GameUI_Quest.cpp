@@ -45,7 +45,7 @@ void dressRewardButton(MenuItem* button, bool finished) {
 }
 
 Action slideShut() {
-    return act::scaleTo(kSlideSeconds, 0.01f, 1);
+    return act::scaleTo(kSlideSeconds, 0, 1);
 }
 
 } // namespace
