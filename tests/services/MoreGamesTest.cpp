@@ -77,7 +77,7 @@ protected:
                                  server.url("/idle.json")));
         startGame();
         for (const auto& [name, asset] : {std::pair{"BG_IMG_URL_ROW", "game/minigame/mini_bg"},
-                                          {"BG_IMG_URL_COL", "global/global_img_bg"},
+                                          {"BG_IMG_URL_COL", "global/ingame_popup_bg"},
                                           {"GOTIT_IMG_URL", "moregame/1/gotit_1"},
                                           {"ICONBACK_IMG_URL", "game/game_btn_building1"},
                                           {"MORE_IMG_URL", "global/btn_moregame_0"},
