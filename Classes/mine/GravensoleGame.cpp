@@ -1,5 +1,6 @@
 #include "mine/GravensoleGame.h"
 
+#include "engine/core/Instance.h"
 #include "engine/scene/Director.h"
 #include "mainscreen/tutorial/Lessons.h"
 #include "mine/DrillLayer.h"
@@ -33,11 +34,7 @@ constexpr int64_t kLastGiftFloor = 2;
 constexpr std::array kReviewBlockers = {MainTag::ReviewPrompt, MainTag::TutorialOverlay, MainTag::BoxPresentation,
                                         MainTag::MiniGame};
 
-// Never destructed at exit: the application may end after the static destructors have run.
-Ref<GravensoleGame>& instance() {
-    static auto* held = new Ref<GravensoleGame>;
-    return *held;
-}
+constexpr auto instance = instanceOf<GravensoleGame>;
 
 } // namespace
 

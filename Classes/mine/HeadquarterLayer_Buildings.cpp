@@ -52,7 +52,6 @@ constexpr std::array<LauncherState, 8> kLauncherStates = {{
 constexpr int kFrontZ = 9;
 constexpr int kSiteZ = 8;
 constexpr double kReplacementDelay = 0.01;
-constexpr int kMiniGameCooldown = 900;
 
 hGameControl& game() {
     return *hGameControl::getInstance();

@@ -1,5 +1,6 @@
 #include "popups/hPopupManager.h"
 
+#include "engine/core/Instance.h"
 #include "mine/GravensoleGame.h"
 #include "popups/PopupFamily.h"
 #include "popups/frames/DeficientPopup.h"
@@ -13,8 +14,7 @@ using namespace engine;
 
 namespace {
 
-// Never destroyed: the application may end while the statics go away.
-Ref<hPopupManager>& instance = *new Ref<hPopupManager>;
+constexpr auto instance = instanceOf<hPopupManager>;
 
 std::optional<Sound> openingSound(_popupKind kind) {
     const PopupFamily* family = familyOf(kind);
@@ -57,23 +57,23 @@ bool isPlainTab(_popupKind kind) {
 } // namespace
 
 hPopupManager* hPopupManager::getInstance() {
-    if (!instance) {
-        instance = makeRef<hPopupManager>();
-        attachPort<PopupPort>(instance);
+    if (!instance()) {
+        instance() = makeRef<hPopupManager>();
+        attachPort<PopupPort>(instance());
     }
-    return instance;
+    return instance();
 }
 
 bool hPopupManager::isInstance() {
-    return instance != nullptr;
+    return instance() != nullptr;
 }
 
 void hPopupManager::destroyInstance() {
-    if (!instance)
+    if (!instance())
         return;
-    detachPort<PopupPort>(instance);
-    instance->removeFromParent();
-    instance = nullptr;
+    detachPort<PopupPort>(instance());
+    instance()->removeFromParent();
+    instance() = nullptr;
 }
 
 void hPopupManager::setPopupLayer(_popupKind kind, bool open, CloseMode mode) {

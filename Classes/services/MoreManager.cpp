@@ -121,7 +121,7 @@ void MoreManager::package_install_check() {
 
 bool MoreManager::isMoreViewOk() {
     if (std::exchange(firstViewCheck, false))
-        return listReady && engine::random().uniform(0, 99) < list_.showRate;
+        return listReady && engine::random().rollPercent(list_.showRate);
     return listReady;
 }
 

@@ -1,7 +1,7 @@
 // What the services share: their singleton form, fetching a document, and comparing texts without case.
 #pragma once
 
-#include "engine/core/Object.h"
+#include "engine/core/Instance.h"
 
 #include <functional>
 #include <string>
@@ -17,11 +17,7 @@ public:
     static void closeInstance() { instance() = nullptr; }
 
 private:
-    static engine::Ref<Self>& instance() {
-        // Never destroyed: the application closes the services while the program's statics go away.
-        static auto* const held = new engine::Ref<Self>;
-        return *held;
-    }
+    static engine::Ref<Self>& instance() { return engine::instanceOf<Self>(); }
 };
 
 // The address of `path` on a host from the settings; empty when the host is.

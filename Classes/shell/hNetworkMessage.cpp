@@ -1,6 +1,7 @@
 // The bridge's life, and its requests to the Java side.
 #include "shell/hNetworkMessage.h"
 
+#include "engine/core/Instance.h"
 #include "engine/platform/Java.h"
 #include "shell/Screens.h"
 #include "shell/hSound.h"
@@ -8,11 +9,7 @@
 
 namespace {
 
-// Never destroyed: the application ends its singletons itself, in order.
-engine::Ref<hNetworkMessage>& instance() {
-    static auto* const held = new engine::Ref<hNetworkMessage>;
-    return *held;
-}
+constexpr auto instance = engine::instanceOf<hNetworkMessage>;
 
 void sendRequest(JavaRequest request, int second, int third) {
     engine::java().callVoid(kBridgeClass, kRequestMethod, {toInt(request), second, third});

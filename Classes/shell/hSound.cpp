@@ -1,5 +1,6 @@
 #include "shell/hSound.h"
 
+#include "engine/core/Instance.h"
 #include "engine/platform/Audio.h"
 
 #include <algorithm>
@@ -9,11 +10,7 @@ namespace {
 constexpr std::array kMusic = {Sound::MainThemeA, Sound::MainThemeB, Sound::MiniGameMusic, Sound::VeinMusic};
 constexpr double kCoinSoundGap = 0.1;
 
-// Never destroyed: the application ends its singletons itself, in order.
-engine::Ref<hSound>& instance() {
-    static auto* const held = new engine::Ref<hSound>;
-    return *held;
-}
+constexpr auto instance = engine::instanceOf<hSound>;
 
 } // namespace
 

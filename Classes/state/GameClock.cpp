@@ -2,25 +2,24 @@
 
 #include "engine/platform/Clock.h"
 #include "state/Saturate.h"
+#include "state/TimeUnits.h"
 
 #include <chrono>
 
 namespace {
 
-constexpr int64_t kMinute = 60;
-constexpr int64_t kHour = 60 * kMinute;
-constexpr int64_t kDay = 24 * kHour;
-constexpr int64_t kYear = 365 * kDay;
+constexpr int64_t kSecondsPerYear = int64_t{365} * kSecondsPerDay;
 constexpr int kFirstYear = 1900;
 
 int64_t stampOf(const std::tm& time) {
-    return time.tm_year * kYear + time.tm_yday * kDay + time.tm_hour * kHour + time.tm_min * kMinute + time.tm_sec;
+    return time.tm_year * kSecondsPerYear + time.tm_yday * kSecondsPerDay + time.tm_hour * kSecondsPerHour +
+           time.tm_min * kSecondsPerMinute + time.tm_sec;
 }
 
 // The last day of a leap year and the New Year's Day after it have the same stamps.
 bool mayBeFromLeapYearsEve(int64_t stamp, const std::tm& now) {
     return now.tm_yday == 0 && std::chrono::year(kFirstYear + now.tm_year - 1).is_leap() &&
-           stamp < now.tm_year * kYear + kDay;
+           stamp < now.tm_year * kSecondsPerYear + kSecondsPerDay;
 }
 
 } // namespace
@@ -34,5 +33,5 @@ int64_t secondsSince(int64_t stamp, std::optional<int64_t> stampUnixTime) {
         return saturatingAdd(engine::wallClock().unixSeconds(), saturatingMultiply(*stampUnixTime, -1));
     const std::tm now = engine::wallClock().localTime();
     const int64_t seconds = saturatingAdd(stampOf(now), saturatingMultiply(stamp, -1));
-    return seconds < 0 && mayBeFromLeapYearsEve(stamp, now) ? seconds + kDay : seconds;
+    return seconds < 0 && mayBeFromLeapYearsEve(stamp, now) ? seconds + kSecondsPerDay : seconds;
 }

@@ -26,3 +26,8 @@ PlayerState::PlayerState() {
     bonusInfo[BonusCard::SuperCriticalDamage].effect = 1.0f;
     bonusInfo[BonusCard::CriticalDamage].effect = 0.5f;
 }
+
+void PlayerState::markOnEveryPlanet(_buildingKind building) {
+    for (auto& marks : buildingMarking)
+        marks[building] = true;
+}

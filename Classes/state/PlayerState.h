@@ -50,6 +50,8 @@ struct _spaceDevInfo {
     bool operator==(const _spaceDevInfo&) const = default;
 };
 
+inline constexpr int kMiniGameCooldown = 900;
+
 template <class T>
 using PerPlanet = std::array<T, kPlanetCount>;
 template <class T>
@@ -58,6 +60,8 @@ using PerResource = std::array<T, kResourceCount>;
 struct PlayerState {
     PlayerState();
     bool operator==(const PlayerState&) const = default;
+    // For the buildings of the headquarters, which serve all planets.
+    void markOnEveryPlanet(_buildingKind building);
 
     int64_t coin = 2000;
     int64_t ruby = 0;
@@ -99,7 +103,7 @@ struct PlayerState {
     int mainQuestProgress = 0;
     EnumArray<_tutorialKind, bool, kTutorialCount> tutorialDone{};
 
-    int miniGameDelay = 900;
+    int miniGameDelay = kMiniGameCooldown;
     int miniGameMaxScore = 0;
     int rubyDelayTime = 0;
     PackageOffer packageOfferState = PackageOffer::First;

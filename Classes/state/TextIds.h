@@ -241,7 +241,8 @@ enum class _localizingKind {
 };
 using Text = _localizingKind;
 
-inline constexpr std::array kBonusCardNames = {
+// The name of each bonus card.
+inline constexpr std::array upgreadText1 = {
     Text::MiningSpeed,     Text::DrillPower,        Text::SuperCriticalChance, Text::SuperCriticalDamage,
     Text::StorageCapacity, Text::MineralPrices,     Text::CriticalChance,      Text::CriticalDamage,
     Text::BuildGoldCost,   Text::BuildResourceCost, Text::ManagerCost,         Text::TrainingCost,
@@ -250,7 +251,8 @@ inline constexpr std::array kBonusCardNames = {
     Text::BuildTime,       Text::DebrisChance,      Text::GoodNewsDuration,    Text::BadNewsDuration,
 };
 
-inline constexpr std::array kMainQuestTexts = {
+// The text of each step of the main quest.
+inline constexpr std::array mainQuestStringIdx = {
     Text::QuestTrainMiner,      Text::QuestLevelTool,        Text::QuestBuildElevator,     Text::QuestBuildDrillHead,
     Text::QuestBuildVehicle,    Text::QuestHoldGold,         Text::QuestMineFirstMineral,  Text::QuestThirdTool,
     Text::QuestThirdElevator,   Text::QuestUseBooster,       Text::QuestMiniGame,          Text::QuestStockMineral,

@@ -57,13 +57,14 @@ public:
     static void destroyInstance();
 
     // Floor events.
-    void checkDelayTime(float dt = 1);
+    void checkDelayTime();
     // Draws the countdown of that kind anew; for a vein, ends it without pay. Saves nothing.
     void initEvent(_eventKind kind, _planetKind planet = kCurrentPlanet);
     void setEventInfo(_eventKind kind, _planetKind planet = kCurrentPlanet);
     void resetFloorQueue(_planetKind planet); // kAllEntries: every planet
     eventInfo* getEventFloor(int floor, _planetKind planet = kCurrentPlanet) const;
     bool isEventPlanet(_planetKind planet = kCurrentPlanet) const;
+    // Those below the drill, which a clock penalty leaves behind, are out of reach and do not count.
     int countEvents(_eventKind kind, _planetKind planet = kCurrentPlanet) const;
     void removeEventQueue(_planetKind planet, int floor);
     // On every planet. Chests are paid.

@@ -17,6 +17,8 @@ public:
     // Both ends included; `low` when the range is empty.
     int uniform(int low, int high);
     std::int64_t uniform64(std::int64_t low, std::int64_t high);
+    // True in that many of a hundred calls.
+    bool rollPercent(int percent) { return uniform(0, 99) < percent; }
     // One output divided by 2^32: at least 0 and below 1.
     double chance();
     // One output mapped onto the range.

@@ -140,7 +140,7 @@ TEST_F(PanelsTest, OnlyAFinishedQuestStepPays) {
     EXPECT_EQ(game().coin, coin + reward);
     EXPECT_EQ(game().mainQuestIdx, 1);
     driver.wait(0.3);
-    EXPECT_TRUE(showsText(localized(kMainQuestTexts[1])));
+    EXPECT_TRUE(showsText(localized(mainQuestStringIdx[1])));
     EXPECT_FALSE(reachableButton("btn_mainquest_0"));
 }
 

@@ -166,6 +166,8 @@ TEST_F(Saves, AnIndexOutsideItsKindSetsNothing) {
 }
 
 TEST_F(Saves, EventsThatAreGoneLeaveTheFile) {
+    game->setFloorInfo(kStartPlanet, 3);
+    game->gameData_Save(Save::DeepInfo, kStartPlanet);
     for (int floor = 1; floor <= 3; ++floor)
         addEvent(_eventKind::Debris, floor);
     game->gameData_Save(Save::Events);

@@ -96,5 +96,5 @@ void hPopupManager::resetBonusButton(bool keyBox) {
 }
 
 _localizingKind hPopupManager::getUpgreadText(BonusCard card) {
-    return kBonusCardNames.at(static_cast<std::size_t>(card));
+    return upgreadText1.at(static_cast<std::size_t>(card));
 }

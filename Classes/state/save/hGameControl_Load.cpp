@@ -87,8 +87,7 @@ void loadPlanets(const PropertyList& file, hGameControl& game) {
         loadPlanet(file, game, planet);
     for (const _buildingKind shared : {_buildingKind::AdvanceLab, _buildingKind::Refinery})
         if (std::ranges::any_of(game.buildingMarking, [shared](const auto& marks) { return marks[shared]; }))
-            for (auto& marks : game.buildingMarking)
-                marks[shared] = true;
+            game.markOnEveryPlanet(shared);
 
     record(file, savekey::kNowPlanet).read(game.nowPlanetKind, 0, kPlanetCount - 1);
     if (!game.isPlanetOpen(game.nowPlanetKind))

@@ -1,3 +1,4 @@
+// The bonus cards, and the random draws of boxes, experience and critical hits.
 #include "state/hGameData.h"
 
 #include "engine/platform/Random.h"

@@ -1,7 +1,9 @@
+// Prices and rates: rubies in gold, minerals, managers, miners and space searches.
 #include "state/hGameData.h"
 
 #include "engine/platform/Random.h"
 #include "state/Saturate.h"
+#include "state/TimeUnits.h"
 #include "state/hGameControl.h"
 
 #include <algorithm>
@@ -9,6 +11,10 @@
 
 namespace {
 
+// The mines together are worth so much gold by their depths, and that worth buys so many rubies.
+constexpr double kWorthPerFloorSquared = 7.4f;
+constexpr double kWorthPerFloor = 63;
+constexpr float kRubiesPerWorth = 10;
 constexpr int64_t kLowestGoldPerRuby = 100;
 constexpr float kResourceMarkup = 10; // rubies buy a resource at ten times its sell price
 constexpr float kFewestResourcesPerRuby = 0.00001f;
@@ -47,7 +53,8 @@ int64_t depthWorth(const hGameControl& game) {
     int64_t worth = 0;
     for (_planetKind planet = 0; planet < kPlanetCount; ++planet) {
         const auto floor = static_cast<double>(game.getFloor(planet));
-        worth = saturate<int64_t>(floor * floor * static_cast<double>(7.4f) + floor * 63 + static_cast<double>(worth));
+        const double planetWorth = floor * floor * kWorthPerFloorSquared + floor * kWorthPerFloor;
+        worth = saturate<int64_t>(planetWorth + static_cast<double>(worth));
     }
     return worth;
 }
@@ -65,7 +72,7 @@ int64_t roundRate(int64_t rate) {
 } // namespace
 
 int64_t hGameData::getRubyPerCoin() const {
-    const auto rate = saturate<int64_t>(static_cast<float>(depthWorth(*hGameControl::getInstance())) / 10);
+    const auto rate = saturate<int64_t>(static_cast<float>(depthWorth(*hGameControl::getInstance())) / kRubiesPerWorth);
     return std::max(roundRate(rate), kLowestGoldPerRuby);
 }
 
@@ -139,7 +146,7 @@ int hGameData::getLandTile(_resourceKind resource) {
 }
 
 int hGameData::getSpaceSearchTime(_planetKind planet) const {
-    int seconds = spaceSearchOf(planet).minutes * 60;
+    int seconds = spaceSearchOf(planet).minutes * kSecondsPerMinute;
     getBonusReckoning(BonusCard::SpaceSearchTime, seconds);
     return seconds;
 }

@@ -1,3 +1,4 @@
+// Vein disturbances: when one starts, what it pays and what it costs to end.
 #include "state/hEventManager.h"
 
 #include "engine/platform/Random.h"
@@ -56,10 +57,6 @@ const VeinTerms& termsOf(VeinKind kind, int64_t floor) {
     return kind == VeinKind::Coin ? reached->coin : reached->ruby;
 }
 
-bool rollPercent(int percent) {
-    return engine::random().uniform(0, 99) < percent;
-}
-
 } // namespace
 
 bool hEventManager::hasVein(_planetKind planet) const {
@@ -73,7 +70,7 @@ bool hEventManager::checkVein(_planetKind planet) {
         return false;
 
     int& misses = veinInfo[planet].missCount;
-    const bool starts = rollPercent(kVeinPercents[misses]);
+    const bool starts = engine::random().rollPercent(kVeinPercents[misses]);
     if (starts)
         startVein(planet);
     else
@@ -84,7 +81,7 @@ bool hEventManager::checkVein(_planetKind planet) {
 
 void hEventManager::startVein(_planetKind planet) {
     _veinInfo& vein = veinInfo[planet];
-    vein.veinKind = rollPercent(kRubyVeinPercent) ? VeinKind::Ruby : VeinKind::Coin;
+    vein.veinKind = engine::random().rollPercent(kRubyVeinPercent) ? VeinKind::Ruby : VeinKind::Coin;
     vein.downSpeed = getVeinPowerShare(vein.veinKind);
 
     int64_t& reward = vein.veinKind == VeinKind::Ruby ? vein.rubyReward : vein.coinReward;

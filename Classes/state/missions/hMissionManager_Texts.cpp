@@ -1,8 +1,9 @@
+// The missions' titles and descriptions.
 #include "state/hMissionManager.h"
 
 #include "MyUtil/NumberFormat.h"
-#include "state/MissionTable.h"
 #include "state/hGameData.h"
+#include "state/missions/MissionTable.h"
 
 #include <algorithm>
 

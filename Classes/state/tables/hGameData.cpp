@@ -1,3 +1,4 @@
+// The balance tables' life cycle, and the lookups of items.
 #include "state/hGameData.h"
 
 #include "engine/platform/Files.h"

@@ -2,6 +2,7 @@
 #include "state/hGameControl.h"
 
 #include "MyUtil/Identifier.h"
+#include "engine/core/Instance.h"
 #include "engine/platform/Files.h"
 #include "engine/skeleton/Skeleton.h"
 #include "state/Ports.h"
@@ -21,12 +22,7 @@ constexpr double kEconomyTickSeconds = 1;
 constexpr std::size_t kUserIdLength = 12;
 constexpr std::array<int64_t, 3> kReviewFloors = {42, 51, 100};
 
-// A union does not destroy its member: the last save is made while the program exits, after the statics have gone.
-union Instance {
-    constexpr Instance() : game() {}
-    ~Instance() {}
-    engine::Ref<hGameControl> game;
-} instance;
+constexpr auto instance = engine::instanceOf<hGameControl>;
 
 std::string makeUserId() {
     UuidBuffer buffer{};
@@ -51,20 +47,20 @@ int readField(const _propertyInfo& record, StateField field) {
 } // namespace
 
 hGameControl* hGameControl::getInstance() {
-    if (!instance.game) {
+    if (!instance()) {
         // Stored before init, which reaches the object through this function.
-        instance.game = engine::makeRef<hGameControl>();
-        instance.game->init();
+        instance() = engine::makeRef<hGameControl>();
+        instance()->init();
     }
-    return instance.game;
+    return instance();
 }
 
 bool hGameControl::isInstance() {
-    return instance.game.get() != nullptr;
+    return instance() != nullptr;
 }
 
 void hGameControl::destroyInstance() {
-    if (hGameControl* game = instance.game) {
+    if (hGameControl* game = instance()) {
         // What the queues hold may call back as it goes, so it goes while the object still answers.
         std::exchange(game->scheduleSlots, {});
         for (auto* queue :
@@ -73,7 +69,7 @@ void hGameControl::destroyInstance() {
         std::exchange(game->purchaseCallbacks, {});
         std::exchange(game->drillHitListeners, {});
         game->leaveStage();
-        instance.game = nullptr;
+        instance() = nullptr;
         cleanupCache();
     }
     hEventManager::destroyInstance();

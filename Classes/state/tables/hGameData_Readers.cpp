@@ -1,6 +1,7 @@
+// One reader for each balance file.
 #include "state/hGameData.h"
 
-#include "state/BalanceRow.h"
+#include "state/tables/BalanceRow.h"
 
 #include <fmt/core.h>
 
@@ -192,7 +193,7 @@ void hGameData::setBonusInfoJson(std::string_view text) {
 void hGameData::setMainQuestInfoJson(std::string_view text) {
     forEachBalanceRow("main quest", text, [this](BalanceRow& row) {
         const int step = row.integer("no", 0, kQuestCount - 1);
-        const _questData data{.text = kMainQuestTexts[step],
+        const _questData data{.text = mainQuestStringIdx[step],
                               .purpose = row.amount("purpose"),
                               .gold = row.price("gold"),
                               .ruby = row.amount("ruby")};

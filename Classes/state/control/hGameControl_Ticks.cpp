@@ -18,6 +18,8 @@ using Save = _saveGameDataKind;
 constexpr const char* kDrillTimer = "drill";
 constexpr double kDrillTickSeconds = 0.1;
 constexpr int kMaxDrillTickCount = 10'000'000;
+constexpr int kDrillTicksPerShownHit = 2;
+constexpr double kDoubleSpeed = 2;
 constexpr float kSuperCriticalBase = 3.0f;
 constexpr float kCriticalBase = 2.0f;
 constexpr int64_t kFirstVeinFloor = 56;
@@ -35,14 +37,6 @@ bool countDown(int& timer) {
 // For the timers that rest at 0 as well as at kNoTimer.
 bool countDownIfPositive(int& timer) {
     return timer > 0 && countDown(timer);
-}
-
-// Debris below the drill, which a clock penalty leaves behind, blocks nothing and could not be cleared.
-int countBlockedFloors(_planetKind planet, int64_t floor) {
-    return static_cast<int>(
-        std::ranges::count_if(hEventManager::getInstance()->eventList[planet], [floor](const auto& event) {
-            return event->eventKind == _eventKind::Debris && event->floor <= floor;
-        }));
 }
 
 auto findSlot(std::vector<hGameControl::ListedSlot>& slots, const ScheduleSlot* slot) {
@@ -173,8 +167,9 @@ void hGameControl::produce() {
         const int64_t floor = getFloor(planet);
         if (floor < 1)
             continue;
-        const int64_t workedFloors = std::max<int64_t>(0, floor - countBlockedFloors(planet, floor));
-        const double factor = speedX2Time[planet] > 0 ? 2 : 1;
+        const int blocked = hEventManager::getInstance()->countEvents(_eventKind::Debris, planet);
+        const int64_t workedFloors = std::max<int64_t>(0, floor - blocked);
+        const double factor = speedX2Time[planet] > 0 ? kDoubleSpeed : 1;
         const PerResource<double> yields = getYields(planet, workedFloors);
         for (_resourceKind resource = 0; resource < kResourceCount; ++resource) {
             if (yields[resource] == 0)
@@ -237,7 +232,7 @@ void hGameControl::drill(_planetKind planet, float dt, float multiplier, Critica
     hp = saturate<int64_t>(static_cast<float>(hp) - damage);
     if (disturbed)
         port<HudPort>().resetVeinBtn(kCurrentPlanet);
-    if (drillTickCount % 2 == 0 && planet == nowPlanetKind && !drillHitListeners.empty()) {
+    if (drillTickCount % kDrillTicksPerShownHit == 0 && planet == nowPlanetKind && !drillHitListeners.empty()) {
         const DrillHitListener listener = drillHitListeners.front(); // a copy: the call may empty the list
         listener(damage, critical);
     }

@@ -1,4 +1,4 @@
-#include "state/MissionTable.h"
+#include "state/missions/MissionTable.h"
 
 #include "state/Saturate.h"
 

@@ -1,5 +1,7 @@
+// Debris, chests and meteors: their countdowns, their floors and their rewards.
 #include "state/hEventManager.h"
 
+#include "engine/core/Instance.h"
 #include "engine/platform/Random.h"
 #include "state/Ports.h"
 #include "state/Saturate.h"
@@ -27,6 +29,8 @@ constexpr Range kChestDelay{60, 300};
 constexpr Range kMeteorDelay{60, 300};
 constexpr int kShortestChestDelay = 10;
 constexpr int kEventLifeTime = 180;
+constexpr int kDebrisPercent = 100; // before the card and the news
+constexpr double kTickSeconds = 1;
 
 // By grade.
 constexpr std::array<int, kEventGradeCount> kGradePercents = {60, 30, 10};
@@ -37,11 +41,7 @@ constexpr std::array<Range, kEventGradeCount> kChestRubies = {{{1, 1}, {3, 5}, {
 constexpr std::array kMeteorWeights = {50, 50, 50, 50, 20, 20, 20, 20, 10, 10, 10, 10};
 constexpr double kMeteorSeconds = 120;
 
-// Never destructed at exit: the application's last save may come after the static destructors have run.
-engine::Ref<hEventManager>& instance() {
-    static auto* held = new engine::Ref<hEventManager>;
-    return *held;
-}
+constexpr auto instance = engine::instanceOf<hEventManager>;
 
 hGameControl& game() {
     return *hGameControl::getInstance();
@@ -62,8 +62,12 @@ int placeOfRoll(const std::array<int, N>& weights, int roll) {
     return 0;
 }
 
+constexpr int sumOf(const auto& weights) {
+    return std::accumulate(weights.begin(), weights.end(), 0);
+}
+
 int drawGrade() {
-    return placeOfRoll(kGradePercents, engine::random().uniform(0, 99));
+    return placeOfRoll(kGradePercents, engine::random().uniform(0, sumOf(kGradePercents) - 1));
 }
 
 void payChest(Reward reward) {
@@ -128,11 +132,11 @@ bool hEventManager::init() {
     boxTime.fill(kNotArmed);
     meteorTime.fill(kNotArmed);
     enterStage();
-    schedule("checkDelayTime", 1.0, [this] { checkDelayTime(); });
+    schedule("events", kTickSeconds, [this] { checkDelayTime(); });
     return true;
 }
 
-void hEventManager::checkDelayTime(float) {
+void hEventManager::checkDelayTime() {
     for (_planetKind planet = 0; planet < kPlanetCount; ++planet) {
         const int64_t depth = game().getFloor(planet);
         if (depth >= kFirstDebrisFloor)
@@ -154,8 +158,8 @@ void hEventManager::tickDebris(_planetKind planet) {
         if (!game().managerBuff1)
             countdown = countdown > 0 ? countdown - 1 : kRollDue;
     } else if (countdown == kRollDue) {
-        const int roll = engine::random().uniform(0, 100);
-        float chance = 100;
+        const int roll = engine::random().uniform(0, kDebrisPercent);
+        float chance = kDebrisPercent;
         hGameData::getInstance()->getBonusReckoning(BonusCard::DebrisChance, chance);
         hGameData::getInstance()->getNewsReckoning(NewsKind::MoreDebris, chance);
         if (chance > static_cast<float>(roll))
@@ -257,8 +261,9 @@ bool hEventManager::isEventPlanet(_planetKind planet) const {
 }
 
 int hEventManager::countEvents(_eventKind kind, _planetKind planet) const {
-    return static_cast<int>(std::ranges::count_if(eventList[game().resolvePlanet(planet)],
-                                                  [kind](const eventInfo* event) { return event->eventKind == kind; }));
+    const int64_t depth = game().getFloor(planet);
+    const auto counts = [=](const eventInfo* event) { return event->eventKind == kind && event->floor <= depth; };
+    return static_cast<int>(std::ranges::count_if(eventList[game().resolvePlanet(planet)], counts));
 }
 
 void hEventManager::removeEventQueue(_planetKind planet, int floor) {
@@ -291,8 +296,7 @@ Reward hEventManager::getBoxOpenReward(int grade) {
 }
 
 _resourceKind hEventManager::getMeteorReward(int grade) {
-    constexpr int kTotalWeight = std::accumulate(kMeteorWeights.begin(), kMeteorWeights.end(), 0);
-    const int roll = engine::random().uniform(0, kTotalWeight);
+    const int roll = engine::random().uniform(0, sumOf(kMeteorWeights));
     const _resourceKind resource = isGrade(grade) ? placeOfRoll(kMeteorWeights, roll) : kFirstResource;
 
     const hGameData* data = hGameData::getInstance();

@@ -1,18 +1,13 @@
-#include "state/BalanceRow.h"
+#include "state/tables/BalanceRow.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Json.h"
 #include "state/Saturate.h"
+#include "state/TimeUnits.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-
-namespace {
-
-constexpr int kSecondsPerMinute = 60;
-
-} // namespace
 
 BalanceRow::BalanceRow(const Json::Value& row) : row_(row) {
     if (!row.isObject())

@@ -1,10 +1,11 @@
+// Clearing missions, moving them on and ordering their list.
 #include "state/hMissionManager.h"
 
 #include "state/JavaRequest.h"
-#include "state/MissionTable.h"
 #include "state/Ports.h"
 #include "state/Saturate.h"
 #include "state/hGameControl.h"
+#include "state/missions/MissionTable.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,6 +3,7 @@
 
 #include "state/Ports.h"
 #include "state/Saturate.h"
+#include "state/TimeUnits.h"
 #include "state/hEventManager.h"
 #include "state/hGameData.h"
 #include "state/save/SaveKeys.h"
@@ -47,7 +48,7 @@ bool isOneOffQuestStep(_questKind step) {
 }
 
 int wholeMinutes(int64_t seconds) {
-    return static_cast<int>(seconds / 60);
+    return static_cast<int>(seconds / kSecondsPerMinute);
 }
 
 int64_t coinForRest(int64_t seconds) {
@@ -160,8 +161,7 @@ void hGameControl::advanceTimers(int seconds) {
     const auto building = getBuildingUnderWay();
     if (advanceBuild(buildManager, seconds) && building) {
         // The main scene is built before the queue runs, and is to show the building.
-        for (auto& marks : buildingMarking)
-            marks[*building] = true;
+        markOnEveryPlanet(*building);
         queue(_popupKind::HeadquarterBuild, toInt(*building));
     }
     if (advanceBuild(spaceDevInfo, seconds))

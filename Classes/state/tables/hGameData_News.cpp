@@ -1,21 +1,15 @@
+// What a news does to a figure, and what it says.
 #include "state/hGameData.h"
 
 #include "state/Saturate.h"
 #include "state/hGameControl.h"
+#include "state/tables/NewsTable.h"
 
 #include <fmt/core.h>
-
-#include <algorithm>
 
 namespace {
 
 constexpr float kUntouchedByNews = -1;
-
-constexpr std::array kGoodNews = {
-    NewsKind::SellPriceUp,      NewsKind::DrillPowerUp,     NewsKind::MineSpeedUp,     NewsKind::MoreChests,
-    NewsKind::ExchangeCheaper,  NewsKind::EquipCheaper,     NewsKind::ElevatorCheaper, NewsKind::DrillHeadCheaper,
-    NewsKind::DrillBodyCheaper, NewsKind::DrillTailCheaper, NewsKind::CarCheaper,      NewsKind::MoraleUp,
-};
 
 template <class Number>
 void applyNews(NewsKind category, Number& value) {
@@ -30,10 +24,6 @@ void applyNews(NewsKind category, Number& value) {
 
 NewsKind orRunning(NewsKind kind) {
     return kind == NewsKind::None ? hGameControl::getInstance()->newsKind : kind;
-}
-
-bool isNews(NewsKind kind) {
-    return toInt(kind) >= 0 && toInt(kind) < kNewsKindCount;
 }
 
 } // namespace
@@ -55,17 +45,18 @@ void hGameData::getNewsReckoning(NewsKind category, int64_t& value) const {
 }
 
 bool hGameData::isNewsGoodAndBad(NewsKind kind) const {
-    return std::ranges::find(kGoodNews, orRunning(kind)) != kGoodNews.end();
+    const NewsRule* rule = findNewsRule(orRunning(kind));
+    return rule && rule->good;
 }
 
 std::string hGameData::getNewsTitle(NewsKind kind) const {
     const NewsKind shown = orRunning(kind);
-    return isNews(shown) ? getLocalizingName15(newsTitle(toInt(shown))) : "";
+    return findNewsRule(shown) ? getLocalizingName15(newsTitle(toInt(shown))) : "";
 }
 
 std::string hGameData::getNewsContent(NewsKind kind, int percent) const {
     const NewsKind shown = orRunning(kind);
-    if (!isNews(shown))
+    if (!findNewsRule(shown))
         return "";
     const int shownPercent = kind == NewsKind::None ? hGameControl::getInstance()->newsPercent : percent;
     return getInsertStr(newsContent(toInt(shown)), fmt::format("{}% ", shownPercent));

@@ -113,11 +113,9 @@ void hGameControl::completeBuilding(int index, _planetKind planet) {
     removeScheduleSlot(_popupKind::HeadquarterBuild, index);
     moveToNextItem(buildManager, BuildState::Buy);
     const _buildingKind building = buildingOfRow(index);
-    // These buildings serve every planet.
-    for (_planetKind each = 0; each < kPlanetCount; ++each) {
-        buildingMarking[each][building] = true;
+    markOnEveryPlanet(building);
+    for (_planetKind each = 0; each < kPlanetCount; ++each)
         gameData_Save(Save::BuildingMarking, each);
-    }
     gameData_Save(Save::BuildManager);
     port<PopupPort>().resetInfo(_popupKind::HeadquarterBuild, true);
     port<PopupPort>().reloadTable(_popupKind::HeadquarterBuild, true);

@@ -15,6 +15,8 @@ constexpr float kMiningScale = 5.0f;
 constexpr float kSpeedPerUnitYield = 2500.0f;
 constexpr float kPercent = 100.0f;
 constexpr int kManagerFactor = 2;
+constexpr int kVideoBoosterFactor = 2;
+constexpr int kRubyBoosterFactor = 4;
 
 // The start planet's first floors are softer, so that a new player sees them break.
 constexpr std::array<int64_t, 3> kFirstFloorsHp = {300, 700, 900};
@@ -24,10 +26,22 @@ float labValue(const PlayerState& player, LabRow row, float scale = 1.0f) {
     return scale * hGameData::getInstance()->labData[row].addAbility * static_cast<float>(player.advanceLab[row]);
 }
 
+// A floor's hit points are the product of two parabolas over its number.
+struct Parabola {
+    float square;
+    float linear;
+    float constant = 0;
+
+    int64_t at(float x) const { return saturate<int64_t>(linear * x + square * (x * x) + constant); }
+};
+
+constexpr Parabola kRockVolume{.square = 0.014715f, .linear = 19.85f};
+constexpr Parabola kRockHardness{.square = 0.000502034f, .linear = 0.87f, .constant = 59};
+
 int boosterFactor(BoosterKind kind) {
     if (kind == BoosterKind::None)
         return 1;
-    return kind == BoosterKind::RubyX4 ? 4 : 2;
+    return kind == BoosterKind::RubyX4 ? kRubyBoosterFactor : kVideoBoosterFactor;
 }
 
 BonusPercents toPercents(float cardEffect, float newsFactor, int managerFactor) {
@@ -213,9 +227,7 @@ void hGameControl::checkAutoSell(_resourceKind resource) {
 
 int64_t hGameControl::getFroolHp(int n) {
     const auto x = static_cast<float>(n);
-    const float square = x * x;
-    return saturatingMultiply(saturate<int64_t>(19.85f * x + 0.014715f * square),
-                              saturate<int64_t>(0.87f * x + 0.000502034f * square + 59.0f));
+    return saturatingMultiply(kRockVolume.at(x), kRockHardness.at(x));
 }
 
 int64_t hGameControl::getFloorHp(_planetKind planet, int64_t floor) {

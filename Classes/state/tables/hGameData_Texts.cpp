@@ -1,3 +1,4 @@
+// Localized texts and their placeholders.
 #include "state/hGameData.h"
 
 #include "engine/platform/Localization.h"
