@@ -2,6 +2,7 @@
 #include "mainscreen/GameUI.h"
 
 #include "MyUtil/NumberFormat.h"
+#include "MyUtil/Pictures.h"
 #include "mainscreen/HudParts.h"
 #include "mine/resourceTableLayer.h"
 #include "popups/hPopupManager.h"
@@ -118,11 +119,10 @@ void GameUI::setInitUI() {
 
     Sprite* coinPanel =
         addPicture(this, "game/game_img_coinpanelbg.webp", {0.167f * topBar->width(), barY}, MainZ::CurrencyPanels);
-    Sprite* rubyPanel =
-        addPicture(this, "game/game_img_cashpanelbg.webp", {0.505f * topBar->width(), barY}, MainZ::CurrencyPanels);
+    Sprite* rubyPanel = addPicture(this, kRubyPanelPicture, {0.505f * topBar->width(), barY}, MainZ::CurrencyPanels);
     const Vec2 addMoneyPlace = coinPanel->size().at(0.92f, 0.5f);
-    addButton(coinPanel, "game/game_btn_addcoin.webp", HudButton::AddCoin, addMoneyPlace, LocalZ::AddMoney);
-    addButton(rubyPanel, "game/game_btn_addcoin.webp", HudButton::AddRuby, addMoneyPlace, LocalZ::AddMoney);
+    addButton(coinPanel, kAddMoneyButtonPicture, HudButton::AddCoin, addMoneyPlace, LocalZ::AddMoney);
+    addButton(rubyPanel, kAddMoneyButtonPicture, HudButton::AddRuby, addMoneyPlace, LocalZ::AddMoney);
 
     // A reward can come before the first refresh, and its roll has to start from what the counter shows.
     shownCoin = game.coin;

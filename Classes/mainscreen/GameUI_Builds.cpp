@@ -1,6 +1,7 @@
 // The presentations of a finished build: the small panel, and the exchange of a drill part.
 #include "mainscreen/GameUI.h"
 
+#include "MyUtil/Pictures.h"
 #include "mainscreen/HudParts.h"
 #include "state/hGameControl.h"
 
@@ -19,34 +20,25 @@ enum class ExchangeZ { Background = -1, Tail = 1, Body = 2, Head = 3, Tongs = 5 
 struct ItemLook {
     _popupKind kind;
     int box;
-    const char* picture; // followed by the item's number
     float scale;
     float height;
     HudButton button;
 };
 
 constexpr std::array<ItemLook, 6> kItemLooks = {{
-    {_popupKind::DrillHead, 1, "game/drill/ingame_popup_drill_head", 0.8f, 0.5f, HudButton::Drill},
-    {_popupKind::DrillBody, 1, "game/drill/ingame_popup_drill_body", 0.5f, 0.5f, HudButton::Drill},
-    {_popupKind::DrillTail, 1, "game/drill/ingame_popup_drill_tail", 0.8f, 0.4f, HudButton::Drill},
-    {_popupKind::Equip, 2, "game/unittool/game_img_unittool", 0.7f, 0.5f, HudButton::Unit},
-    {_popupKind::Elevator, 2, "game/elevator/game_img_elevator", 0.6f, 0.5f, HudButton::Unit},
-    {_popupKind::Car, 0, "game/car/ingame_vehicle_", 0.32f, 0.5f, HudButton::Car},
+    {_popupKind::DrillHead, 1, 0.8f, 0.5f, HudButton::Drill},
+    {_popupKind::DrillBody, 1, 0.5f, 0.5f, HudButton::Drill},
+    {_popupKind::DrillTail, 1, 0.8f, 0.4f, HudButton::Drill},
+    {_popupKind::Equip, 2, 0.7f, 0.5f, HudButton::Unit},
+    {_popupKind::Elevator, 2, 0.6f, 0.5f, HudButton::Unit},
+    {_popupKind::Car, 0, 0.32f, 0.5f, HudButton::Car},
 }};
 constexpr int kPlanetBox = 2;
-
-// The numbers of the buildings' pictures, by list row.
-constexpr std::array kSpaceBuildingPictures = {5, 4};
-constexpr std::array kHeadquarterPictures = {3, 1, 2};
 
 // Null for a building.
 const ItemLook* findLook(_popupKind kind) {
     const auto look = std::ranges::find(kItemLooks, kind, &ItemLook::kind);
     return look == kItemLooks.end() ? nullptr : &*look;
-}
-
-std::string itemPicture(_popupKind kind, int item) {
-    return fmt::format("{}{}.webp", findLook(kind)->picture, item);
 }
 
 bool reachesPlanet(const FinishedBuild& build) {
@@ -56,9 +48,7 @@ bool reachesPlanet(const FinishedBuild& build) {
 std::string boxPicture(const FinishedBuild& build) {
     if (const ItemLook* look = findLook(build.kind); look || reachesPlanet(build))
         return fmt::format("game/popup/ingame_popup_btn_box{}.webp", look ? look->box : kPlanetBox);
-    const int row = std::clamp<int>(build.item, 0, kHeadquarterPictures.size() - 1);
-    return fmt::format("game/game_btn_building{}.webp",
-                       build.kind == _popupKind::SpaceBuild ? kSpaceBuildingPictures[row] : kHeadquarterPictures[row]);
+    return buildingPicture(buildingOfRow(build.kind, build.item));
 }
 
 Sprite* makeCompletePanel(const FinishedBuild& build, const std::string& picture, const std::string& sparkle) {
@@ -74,7 +64,7 @@ Sprite* makeCompletePanel(const FinishedBuild& build, const std::string& picture
     if (reachesPlanet(build))
         addPicture(box, planetPicture(build.planet), kCentre)->setScale(0.5f);
     else if (build.kind == _popupKind::Car || build.kind == _popupKind::HeadquarterBuild)
-        addPicture(panel, "game/popup/ingame_img_planetequip_all.webp", corner);
+        addPicture(panel, kAllPlanetsPicture, corner);
     else
         addPicture(panel, planetPicture(build.planet), corner)->setScale(0.2f);
     return panel;

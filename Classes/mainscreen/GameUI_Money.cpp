@@ -2,6 +2,7 @@
 #include "mainscreen/GameUI.h"
 
 #include "MyUtil/NumberFormat.h"
+#include "MyUtil/Pictures.h"
 #include "engine/platform/Random.h"
 #include "popups/hPopupManager.h"
 #include "shell/hSound.h"
@@ -25,9 +26,9 @@ struct Currency {
 };
 
 constexpr EnumArray<_moneyOrderKind, Currency, 3> kCurrencies = {{{
-    {"global/global_img_coin.webp", kScreen.at(0.045f, 0.972f)},
-    {"global/global_img_cash.webp", kScreen.at(0.37f, 0.972f)},
-    {"game/popup/top_img_key.webp", kScreen.at(0.73f, 0.972f)},
+    {kCoinPicture, kScreen.at(0.045f, 0.972f)},
+    {kRubyPicture, kScreen.at(0.37f, 0.972f)},
+    {kKeyPicture, kScreen.at(0.73f, 0.972f)},
 }}};
 
 // How much of a currency is worth a picture of its own.

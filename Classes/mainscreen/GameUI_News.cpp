@@ -2,6 +2,7 @@
 #include "mainscreen/GameUI.h"
 
 #include "MyUtil/MYGauge.h"
+#include "MyUtil/Pictures.h"
 #include "mainscreen/HudParts.h"
 #include "shell/hSound.h"
 #include "state/hGameControl.h"
@@ -23,7 +24,6 @@ constexpr double kOpenSeconds = 4;
 constexpr float kRoomBesideBanner = 200;
 constexpr Color kGoodColor{77, 255, 97};
 constexpr Color kBadColor{250, 26, 31};
-constexpr const char* kButtonPicture = "game/game_img_newsbg.webp";
 
 // No news lasts an hour, so the hours are cut off.
 std::string timeLeftText() {
@@ -36,7 +36,7 @@ void slideTo(Node* label, float shareOfWidth) {
 }
 
 void addFlash(Node* hud, Vec2 place) {
-    Sprite* flash = addPicture(hud, kButtonPicture, place, MainZ::NewsFlash);
+    Sprite* flash = addPicture(hud, kNewsPaperPicture, place, MainZ::NewsFlash);
     flash->setScale(3);
     flash->setOpacity(0);
     flash->runAction(
@@ -44,7 +44,7 @@ void addFlash(Node* hud, Vec2 place) {
 }
 
 void addVerdict(Node* button, bool good) {
-    Sprite* word = addPicture(button, good ? "game/game_text_good.webp" : "game/game_text_bad.webp", at(0.5f, 0.35f),
+    Sprite* word = addPicture(button, good ? "game/game_text_good.webp" : kBadNewsPicture, at(0.5f, 0.35f),
                               NewsZ::Content, HudTag::NewsContent);
     word->setOpacity(0);
     word->runAction(act::sequence(act::fadeIn(0.1), act::fadeOut(0.1), act::fadeIn(0.1)));
@@ -70,7 +70,7 @@ void addStory(Node* panel, NewsKind kind, bool good) {
 
 void GameUI::buildNewsPannel(float buttonHeight) {
     newsButton =
-        addButton(this, kButtonPicture, HudButton::News, at(0.728f, 0).plus(0, buttonHeight), MainZ::NewsButton);
+        addButton(this, kNewsPaperPicture, HudButton::News, at(0.728f, 0).plus(0, buttonHeight), MainZ::NewsButton);
     if (hGameControl::getInstance()->newsKind == NewsKind::None)
         newsButton->setOpacity(0);
 

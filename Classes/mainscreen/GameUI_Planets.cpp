@@ -2,6 +2,7 @@
 #include "mainscreen/GameUI.h"
 
 #include "MyUtil/NumberFormat.h"
+#include "MyUtil/Pictures.h"
 #include "mainscreen/HudParts.h"
 #include "shell/hSound.h"
 #include "state/hEventManager.h"
@@ -65,8 +66,7 @@ void addLockNotice(Node* list) {
 
 // Points at the build button, where the way to the next planet starts.
 void addBuildPointer(Node* hud) {
-    Skeleton* pointer =
-        addSkeleton(hud, "spine/tutorial_point", {60, 60}, MainZ::PlanetPointer, MainTag::PlanetPointer);
+    Skeleton* pointer = addSkeleton(hud, kPointerSkeleton, {60, 60}, MainZ::PlanetPointer, MainTag::PlanetPointer);
     pointer->setSkin("circle");
     pointer->setAnimation("point", true);
     pointer->setCompleteListener([pointer] {

@@ -2,6 +2,7 @@
 #include "mainscreen/GameUI.h"
 
 #include "MyUtil/NumberFormat.h"
+#include "MyUtil/Pictures.h"
 #include "mainscreen/HudParts.h"
 #include "state/hGameControl.h"
 

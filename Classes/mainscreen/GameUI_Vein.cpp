@@ -3,6 +3,7 @@
 
 #include "MyUtil/MYGauge.h"
 #include "MyUtil/NumberFormat.h"
+#include "MyUtil/Pictures.h"
 #include "mainscreen/HudParts.h"
 #include "popups/Price.h"
 #include "shell/hNetworkMessage.h"
@@ -19,7 +20,6 @@ namespace {
 enum class VeinZ { Picture = 0, Label = 1 };
 
 constexpr Color kCaptionColor{246, 207, 129};
-constexpr const char* kButtonPicture = "game/popup/popup_btn_greens.webp";
 
 const _veinInfo& currentVein() {
     return hEventManager::getInstance()->veinInfo[hGameControl::getInstance()->nowPlanetKind];
@@ -60,7 +60,7 @@ void GameUI::createVein(_planetKind planet) {
     veinGauge = addGauge(panel);
 
     const Place speed = at(0.044f, 0.2f);
-    addPicture(panel, "game/popup/ingame_popup_img_drillpowericon.webp", speed);
+    addPicture(panel, kDrillPowerPicture, speed);
     veinSpeedLabel =
         addDigits(panel, Digits::Small, "", speed.plus(30, 0), {.color = kRed, .anchor = kAnchorLeft}, VeinZ::Label);
     addReward(panel, vein);
@@ -71,11 +71,11 @@ void GameUI::createVein(_planetKind planet) {
 
 void GameUI::reCreateVeinBtn() {
     const VeinKind kind = currentVein().veinKind;
-    MenuItem* video = makeButton(kButtonPicture, HudButton::VeinVideo);
-    MenuItem* finish = makeButton(kButtonPicture, HudButton::VeinPay);
+    MenuItem* video = makeButton(kSmallButtonPicture, HudButton::VeinVideo);
+    MenuItem* finish = makeButton(kSmallButtonPicture, HudButton::VeinPay);
     addButtonRow(veinPanel, {video, finish}, 12, at(0.835f, 0.45f));
 
-    addPicture(video, "game/game_img_slate.webp", at(0.5f, 0.75f));
+    addPicture(video, kVideoPicture, at(0.5f, 0.75f));
     addLabel(video, fmt::format("-{}%", hEventManager::getADSubPer(kind)), at(0.5f, 0.25f), {}, VeinZ::Picture,
              HudTag::VeinVideoShare);
     setButtonUsable(video, hNetworkMessage::getInstance()->rewardAdReady);

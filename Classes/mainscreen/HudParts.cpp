@@ -3,8 +3,6 @@
 #include "engine/platform/Random.h"
 #include "shell/hSound.h"
 
-#include <fmt/core.h>
-
 using namespace engine;
 
 namespace {
@@ -12,10 +10,6 @@ namespace {
 enum class SlideZ { Arrow = -2, Panel = -1, Backdrop = 0 };
 
 } // namespace
-
-std::string planetPicture(_planetKind planet) {
-    return fmt::format("game/space/space_img_planet{}.webp", planet);
-}
 
 void startMainTheme() {
     hSound::getInstance()->Sound_StartBg(engine::random().uniform(0, 1) == 1 ? Sound::MainThemeB : Sound::MainThemeA);

@@ -11,10 +11,6 @@ inline constexpr float kLeftColumn = 0.07f;
 inline constexpr float kQuestButtonHeight = 0.77f * kScreen.height - 15;
 inline constexpr engine::Vec2 kScrollArrowsHome = kScreen.at(0.065f, 0.17f);
 
-inline constexpr const char* kSmallCoinPicture = "game/game_img_topcoin.webp";
-inline constexpr const char* kSmallRubyPicture = "game/game_img_topcash.webp";
-
-std::string planetPicture(_planetKind planet);
 // One of the two themes, drawn at random.
 void startMainTheme();
 

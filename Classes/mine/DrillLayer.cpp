@@ -2,6 +2,7 @@
 #include "mine/DrillLayer.h"
 
 #include "MyUtil/NumberFormat.h"
+#include "MyUtil/Pictures.h"
 #include "engine/platform/Random.h"
 #include "shell/hSound.h"
 #include "state/Saturate.h"
@@ -41,9 +42,9 @@ struct HitListener {
     }
 };
 
-Sprite* addPart(Node* drill, const char* part, _userInfoKind item, Place place, DrillZ z) {
-    const int index = hGameControl::getInstance()->getUserInfo(item).value;
-    return addPicture(drill, fmt::format("game/drill/ingame_popup_drill_{}{}.webp", part, index), place, z);
+Sprite* addPart(Node* drill, _popupKind part, Place place, DrillZ z) {
+    const int index = hGameControl::getInstance()->getState(part, StateField::Item);
+    return addPicture(drill, itemPicture(part, index), place, z);
 }
 
 void shake(Node* part, Vec2 swing, double seconds) {
@@ -65,12 +66,10 @@ void DrillLayer::initDrillImg() {
     setSize(kDrillSize);
     drillButton = addScrollButton(this, makeTapArea(kDrillSize, DrillButton::Drill), kOrigin);
 
-    bodySprite = addPart(drillButton, "body", _userInfoKind::DrillBodyItem, kCentre, DrillZ::Body);
+    bodySprite = addPart(drillButton, _popupKind::DrillBody, kCentre, DrillZ::Body);
     const float bodyWidth = bodySprite->width();
-    Sprite* head =
-        addPart(drillButton, "head", _userInfoKind::DrillHeadItem, kCentre.plus(-0.58f * bodyWidth, 5), DrillZ::Head);
-    Sprite* tail =
-        addPart(drillButton, "tail", _userInfoKind::DrillTailItem, kCentre.plus(0.4f * bodyWidth, 0), DrillZ::Tail);
+    Sprite* head = addPart(drillButton, _popupKind::DrillHead, kCentre.plus(-0.58f * bodyWidth, 5), DrillZ::Head);
+    Sprite* tail = addPart(drillButton, _popupKind::DrillTail, kCentre.plus(0.4f * bodyWidth, 0), DrillZ::Tail);
     shake(head, {-3, 1}, 0.01);
     shake(bodySprite, {0, 0.5f}, 0.1);
     shake(tail, {0, 0.5f}, 0.1);

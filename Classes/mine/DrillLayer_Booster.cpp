@@ -3,7 +3,7 @@
 
 #include "MyUtil/MYGauge.h"
 #include "MyUtil/NumberFormat.h"
-#include "mainscreen/HudParts.h"
+#include "MyUtil/Pictures.h"
 #include "mine/GravensoleGame.h"
 #include "mine/MineParts.h"
 #include "mine/TunnelLayer.h"
@@ -108,7 +108,7 @@ void DrillLayer::StandbyBooster() {
 
 void DrillLayer::addBoosterButtons(BoosterKind running) {
     x2Button = makeButton("game/ingame_drillbooster_x2btn.webp", DrillButton::VideoBooster);
-    addPicture(x2Button, "game/game_img_slate.webp", at(0.5f, 0.35f), 0, BoosterTag::VideoIcon);
+    addPicture(x2Button, kVideoPicture, at(0.5f, 0.35f), 0, BoosterTag::VideoIcon);
     setButtonUsable(x2Button, running == BoosterKind::None && hNetworkMessage::getInstance()->rewardAdReady);
 
     x4Button = makeButton("game/ingame_drillbooster_x4btn.webp", DrillButton::RubyBooster);

@@ -1,6 +1,7 @@
 // The surface itself, its vehicle and elevator, and the dispatcher of its buttons.
 #include "mine/HeadquarterLayer.h"
 
+#include "MyUtil/Pictures.h"
 #include "mine/MineParts.h"
 #include "popups/hPopupManager.h"
 #include "state/hGameControl.h"
@@ -64,7 +65,7 @@ void HeadquarterLayer::resetElevatorAni() {
 void HeadquarterLayer::enterCar(bool delayed) {
     topBackground->removeChildrenByTag(SurfaceTag::Car);
     shownCar_ = currentCar();
-    carItem = makePlainButton(fmt::format("game/car/ingame_vehicle_{}.webp", shownCar_), SurfaceButton::Car);
+    carItem = makePlainButton(itemPicture(_popupKind::Car, shownCar_), SurfaceButton::Car);
     addButton(topBackground, carItem, at(1.2f, 0.12f), LocalZ::Car, SurfaceTag::Car);
 
     Node* car = carItem->parent();

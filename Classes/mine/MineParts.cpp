@@ -1,9 +1,8 @@
 #include "mine/MineParts.h"
 
+#include "MyUtil/Pictures.h"
 #include "popups/hPopupManager.h"
 #include "state/hGameControl.h"
-
-#include <fmt/core.h>
 
 using namespace engine;
 
@@ -27,10 +26,6 @@ void openPopupAfterLesson(_popupKind kind, _tutorialKind lesson) {
         hPopupManager::getInstance()->setPopupLayer(kind, true);
 }
 
-std::string mineralPicture(_resourceKind resource) {
-    return fmt::format("game/resource/ingame_popup_resources_{}.webp", resource);
-}
-
 MenuItem* makePlainButton(const std::string& picture, Id code) {
     MenuItem* button = makeTapArea({}, code);
     button->setImages(makePicture(picture), nullptr);
@@ -39,7 +34,7 @@ MenuItem* makePlainButton(const std::string& picture, Id code) {
 
 Elevator::Elevator(Id code) {
     const int item = hGameControl::getInstance()->getUserInfo(_userInfoKind::ElevatorItem).value;
-    MenuItem* cabin = makePlainButton(fmt::format("game/elevator/game_img_elevator{}.webp", item), code);
+    MenuItem* cabin = makePlainButton(itemPicture(_popupKind::Elevator, item), code);
     addScrollButton(this, cabin, kOrigin);
     addPicture(cabin, "game/elevator/game_img_elevator_cover.webp", kCentre, kBehindCabin);
 

@@ -10,8 +10,6 @@ bool isLessonDone(_tutorialKind lesson);
 // Opens the popup, unless the lesson that introduces it is still to come.
 void openPopupAfterLesson(_popupKind kind, _tutorialKind lesson);
 
-std::string mineralPicture(_resourceKind resource);
-
 // A button that looks the same while it is pressed.
 engine::MenuItem* makePlainButton(const std::string& picture, engine::Id code);
 

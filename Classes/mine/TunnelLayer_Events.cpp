@@ -2,8 +2,8 @@
 #include "mine/TunnelLayer.h"
 
 #include "MyUtil/NumberFormat.h"
+#include "MyUtil/Pictures.h"
 #include "engine/platform/Random.h"
-#include "mainscreen/HudParts.h"
 #include "mine/MineParts.h"
 #include "shell/hSound.h"
 #include "state/hEventManager.h"

@@ -2,6 +2,7 @@
 #include "mine/TunnelLayer.h"
 
 #include "MyUtil/Miners.h"
+#include "MyUtil/Pictures.h"
 #include "engine/platform/Random.h"
 #include "mine/MineParts.h"
 #include "state/hGameControl.h"

@@ -1,6 +1,7 @@
 #include "mine/resourceTableLayer.h"
 
 #include "MyUtil/NumberFormat.h"
+#include "MyUtil/Pictures.h"
 #include "mine/GravensoleGame.h"
 #include "mine/MineParts.h"
 #include "popups/hPopupManager.h"

@@ -1,5 +1,7 @@
 #include "popups/DialogParts.h"
 
+#include "MyUtil/Pictures.h"
+
 using namespace engine;
 
 namespace {

@@ -3,10 +3,6 @@
 
 #include "MyUtil/ScreenKit.h"
 
-inline constexpr const char* kCloseButtonPicture = "global/global_btn_closesmall.webp";
-inline constexpr const char* kTickButtonPicture = "global/global_btn_v.webp";
-inline constexpr const char* kLargeRubyPicture = "global/global_img_cash.webp";
-
 // A picture in the middle of a dimmed screen.
 struct ModalPanel {
     engine::MenuItem* dimmer;

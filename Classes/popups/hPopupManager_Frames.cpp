@@ -1,5 +1,5 @@
 // The part that every frame has in common, the frames that hold only tables, and the captions' language.
-#include "popups/DialogParts.h"
+#include "MyUtil/Pictures.h"
 #include "popups/PopupFamily.h"
 #include "state/hGameControl.h"
 

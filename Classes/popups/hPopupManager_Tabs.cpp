@@ -1,6 +1,7 @@
 // The tab bars of the families that have several kinds.
-#include "mainscreen/HudParts.h"
 #include "popups/PopupFamily.h"
+
+#include "MyUtil/Pictures.h"
 
 #include <algorithm>
 

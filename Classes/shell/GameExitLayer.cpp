@@ -1,5 +1,6 @@
 #include "shell/GameExitLayer.h"
 
+#include "MyUtil/Pictures.h"
 #include "engine/scene/Director.h"
 #include "shell/GameApplication.h"
 #include "shell/Screens.h"
@@ -34,7 +35,7 @@ bool GameExitLayer::init() {
     addButtonRow(frame,
                  {makeButton("global/global_btn_x.webp", Button::Stay),
                   makeButton(languagePicture("global/btn_moregame"), Button::MoreGames),
-                  makeButton("global/global_btn_o.webp", Button::Quit)},
+                  makeButton(kYesButtonPicture, Button::Quit)},
                  kButtonGap, at(0.5f, 0.27f));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "shell/ReviewLayer.h"
 
+#include "MyUtil/Pictures.h"
 #include "shell/hNetworkMessage.h"
 #include "shell/hSound.h"
 #include "state/ShortWords.h"
@@ -28,8 +29,8 @@ bool ReviewLayer::init() {
     auto* frame = open(kFrameSize);
     addLabel(this, hGameControl::getNationWord(_nationWord::Review), at(0.5f, 0.34f).plus(0, -20),
              {.size = 42, .fitWidth = kFrameSize.width - 40, .align = engine::Align::Centre});
-    addButton(this, "global/global_btn_o.webp", Button::Rate, at(0.5f, 0.18f));
-    addButton(frame, "global/global_btn_closesmall.webp", Button::Close, at(0.98f, 0.98f));
+    addButton(this, kYesButtonPicture, Button::Rate, at(0.5f, 0.18f));
+    addButton(frame, kCloseButtonPicture, Button::Close, at(0.98f, 0.98f));
     return true;
 }
 

@@ -12,6 +12,9 @@ inline constexpr int kHeadquarterRowCount = 3;
 inline constexpr int kSpaceStageCount = 3;
 inline constexpr int kPricedUnitLevels = 50;
 
+// What a tool's or an elevator's ability is multiplied by, in mining and wherever it is shown.
+inline constexpr float kMiningScale = 5.0f;
+
 // What one item costs to buy and to make.
 struct _costRelevant {
     _localizingKind nameText{};

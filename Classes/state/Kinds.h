@@ -244,6 +244,15 @@ enum class _moneyOrderKind { Coin = 0, Ruby = 1, Key = 2 };
 
 enum class _buildingKind { GameMachine = 0, AdvanceLab = 1, Refinery = 2, SpaceCenter = 3, Launcher = 4, Shuttle = 5 };
 
+// What a row of the headquarters list or of the space list builds.
+constexpr _buildingKind buildingOfRow(_popupKind list, int row) {
+    if (list == _popupKind::SpaceBuild)
+        return row == 0 ? _buildingKind::Launcher : _buildingKind::Shuttle;
+    const auto building = static_cast<_buildingKind>(row);
+    const bool numberedAlike = building == _buildingKind::AdvanceLab || building == _buildingKind::Refinery;
+    return numberedAlike ? building : _buildingKind::SpaceCenter;
+}
+
 // How a surface building is shown.
 enum class _buildType {
     None = -1,

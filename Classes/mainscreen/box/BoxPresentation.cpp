@@ -1,8 +1,8 @@
 #include "mainscreen/box/BoxPresentation.h"
 
 #include "MyUtil/NumberFormat.h"
+#include "MyUtil/Pictures.h"
 #include "mainscreen/GameUI.h"
-#include "popups/DialogParts.h"
 #include "popups/bonus/CardPictures.h"
 #include "shell/hSound.h"
 #include "state/hGameControl.h"
@@ -87,8 +87,8 @@ void BoxPresentation::addControls(_actionKind kind) {
         setButtonUsable(again, isBoxOnOffer(*offer));
 
         const hGameControl& game = *hGameControl::getInstance();
-        addBalance(controls, "game/game_img_cashpanelbg.webp", 50.4f, rubyCounterText(game.ruby, game.ruby));
-        addBalance(controls, "game/popup/top_keypanel.webp", 266.4f, getReduceWord(game.bonusKey));
+        addBalance(controls, kRubyPanelPicture, 50.4f, rubyCounterText(game.ruby, game.ruby));
+        addBalance(controls, kKeyPanelPicture, 266.4f, getReduceWord(game.bonusKey));
     }
     addButtonRow(controls, buttons, 55, {0, staging.buttonsY});
 }

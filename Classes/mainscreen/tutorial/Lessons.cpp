@@ -1,5 +1,6 @@
 #include "mainscreen/tutorial/Lessons.h"
 
+#include "MyUtil/Pictures.h"
 #include "mine/GravensoleGame.h"
 #include "mine/HeadquarterLayer.h"
 #include "popups/hPopupManager.h"
@@ -35,7 +36,6 @@ constexpr Vec2 kSecondRowButton{583.2f, 582.4f};
 constexpr Vec2 kSecondRowRubyButton{640.8f, 582.4f};
 
 constexpr const char* kOpenLockPicture = "game/popup/ingame_popup_unlock_tutorial.webp";
-constexpr const char* kClosedLockPicture = "game/popup/popup_img_lock.webp";
 
 constexpr float kFocusDelay = 0.2f;
 constexpr float kPopupOpeningDelay = 0.3f;
@@ -143,7 +143,7 @@ constexpr LessonStep kSelling[] = {
     [](Stage s) {
         s.say(Text::LessonUnlock, Bottom);
         s.focus(kSellLock);
-        s.showEnlarged(kClosedLockPicture, kSellLock);
+        s.showEnlarged(lockPicture(true), kSellLock);
     },
     [](Stage s) {
         s.say(Text::LessonOpenUnits, Bottom);

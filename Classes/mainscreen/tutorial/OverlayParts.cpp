@@ -1,5 +1,7 @@
 #include "mainscreen/tutorial/OverlayParts.h"
 
+#include "MyUtil/Pictures.h"
+
 using namespace engine;
 
 Node* addShade(Node* overlay, int opacity, TutorialZ z, TutorialTag tag) {
@@ -7,7 +9,7 @@ Node* addShade(Node* overlay, int opacity, TutorialZ z, TutorialTag tag) {
 }
 
 void addLessonPointer(Node* overlay, Vec2 point, bool rect, TutorialZ z, TutorialTag tag) {
-    Skeleton* pointer = addSkeleton(overlay, "spine/tutorial_point", point, z, tag);
+    Skeleton* pointer = addSkeleton(overlay, kPointerSkeleton, point, z, tag);
     pointer->setSkin(rect ? "box" : "circle");
     pointer->setAnimation("point", true);
 }

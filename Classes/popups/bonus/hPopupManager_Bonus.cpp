@@ -1,6 +1,7 @@
 // The frame of the bonus popup: the two boxes, the rows of cards and the bonus points.
 #include "popups/hPopupManager.h"
 
+#include "MyUtil/Pictures.h"
 #include "popups/bonus/CardPictures.h"
 #include "popups/bonus/bonusCardImg.h"
 #include "state/hGameControl.h"
@@ -37,7 +38,7 @@ constexpr BoxPanel kRoyalBox{"game/popup/ingame_img_bonusbox_special.webp",
 std::array<Weak<MenuItem>, 2> addBoxPanel(hPopupManager& popups, const BoxPanel& box) {
     Sprite* panel = addPicture(popups.bonusFrame, box.picture, at(box.x, 0.67f), 0, box.tag);
     popups.addCaption(panel, box.title, at(0.5f, 0.93f), {.size = 29, .fitWidth = 0.72f * panel->width()});
-    addButton(panel, "game/popup/ingame_img_bonusbox_info.webp", PopupButton::BoxOdds, at(0.93f, 0.94f));
+    addButton(panel, kInfoButtonPicture, PopupButton::BoxOdds, at(0.93f, 0.94f));
     MenuItem* single = makeButton(boxButtonPicture(box.offers[0].action), box.buttons[0]);
     MenuItem* multiple = makeButton(boxButtonPicture(box.offers[1].action), box.buttons[1]);
     addButtonRow(panel, {single, multiple}, 8, at(0.5f, 0.15f));

@@ -2,7 +2,7 @@
 // Each is built whole and replaced, never updated. They share their frame's z-order, so the shop opens above them.
 #include "popups/hPopupManager.h"
 
-#include "mainscreen/HudParts.h"
+#include "MyUtil/Pictures.h"
 #include "mine/GravensoleGame.h"
 #include "popups/DialogParts.h"
 #include "popups/Price.h"
@@ -30,7 +30,7 @@ Sprite* openCardDialog(hPopupManager& popups, const std::string& picture) {
 }
 
 MenuItem* addConfirmButton(Node* panel) {
-    return addButton(panel, "game/popup/popup_btn_buy1.webp", kLockedButton, at(0.5f, 0.135f).plus(0, 12));
+    return addButton(panel, kOneLineButtonPicture, kLockedButton, at(0.5f, 0.135f).plus(0, 12));
 }
 
 // Three arrows that light up one after another, around the given fractions of the panel.
@@ -141,7 +141,7 @@ void hPopupManager::setUpgreadPopup(bonusCardImg* listCard, BonusCard card) {
     bonusCardImg* nextCard = addAt(panel, bonusCardImg::createBonusCardImg(card, false, true), at(0.77f, kCardsY));
 
     MenuItem* buy = addConfirmButton(panel);
-    addPicture(buy, kLargeRubyPicture, at(0.3f, 0.5f))->setScale(1.2f);
+    addPicture(buy, kRubyPicture, at(0.3f, 0.5f))->setScale(1.2f);
     addDigits(buy, Digits::Large, std::to_string(hGameData::getBonusNeedRuby(card)), at(0.65f, 0.5f).plus(0, -3));
     setButtonUsable(buy, !isAtTopLevel(card));
     buy->setCallback(

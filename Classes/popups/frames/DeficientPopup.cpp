@@ -1,16 +1,13 @@
 #include "popups/frames/DeficientPopup.h"
 
 #include "MyUtil/NumberFormat.h"
+#include "MyUtil/Pictures.h"
 #include "mainscreen/GameUI.h"
-#include "mainscreen/HudParts.h"
-#include "popups/DialogParts.h"
 #include "popups/Price.h"
 #include "shell/hSound.h"
 #include "state/Saturate.h"
 #include "state/hGameControl.h"
 #include "state/hGameData.h"
-
-#include <fmt/core.h>
 
 using namespace engine;
 
@@ -27,19 +24,14 @@ int buyButtonTag(int column) {
     return toInt(PopupTag::FirstMissingButton) + column;
 }
 
-const char* lockPicture(_resourceKind resource) {
-    return hGameControl::getInstance()->sellLock[resource] ? "game/popup/popup_img_lock.webp"
-                                                           : "game/popup/popup_img_unlock.webp";
-}
-
 MenuItem* makeLockToggle(_resourceKind resource) {
     MenuItem* area = makeTapArea({206, 180}, kLockedButton);
-    Sprite* lock = addPicture(area, lockPicture(resource), at(0.12f, 0.88f));
+    Sprite* lock = addPicture(area, lockPicture(hGameControl::getInstance()->sellLock[resource]), at(0.12f, 0.88f));
     area->setCallback([lock, resource](MenuItem*) {
         hGameControl* game = hGameControl::getInstance();
         game->sellLock[resource] = !game->sellLock[resource];
         game->gameData_Save(_saveGameDataKind::SellLock, resource);
-        lock->setPicture(lockPicture(resource));
+        lock->setPicture(lockPicture(game->sellLock[resource]));
     });
     return area;
 }
@@ -56,7 +48,7 @@ DeficientPopup::DeficientPopup(const _costRelevant& cost) {
     deficientPanel = addPicture(this, "game/popup/popup_img_resourcebuy.webp", kScreen.centre());
     addButton(deficientPanel, kCloseButtonPicture, PopupButton::CloseDeficient, at(0.945f, 0.91f));
     deficientRubyLabel = addDigits(deficientPanel, Digits::Small, "", at(0.63f, 0.9f), {.anchor = kAnchorRight});
-    addButton(deficientPanel, "game/game_btn_addcoin.webp", PopupButton::AddRubies, at(0.685f, 0.9f));
+    addButton(deficientPanel, kAddMoneyButtonPicture, PopupButton::AddRubies, at(0.685f, 0.9f));
     showRubies();
     for (int column = 0; column < kCostResourceCount; ++column)
         if (isResource(cost.resourceKind[column]))
@@ -71,7 +63,7 @@ void DeficientPopup::showRubies() {
 void DeficientPopup::addColumn(int column, _resourceKind resource, int64_t needed) {
     constexpr float kFromSlash = 55;
     const Place picture = inColumn(column, 0.65f);
-    addPicture(deficientPanel, fmt::format("game/resource/ingame_popup_resources_{}.webp", resource), picture);
+    addPicture(deficientPanel, mineralPicture(resource), picture);
     addButton(deficientPanel, makeLockToggle(resource), picture.plus(0, -30));
 
     const Place slash = inColumn(column, 0.405f);
@@ -90,8 +82,8 @@ void DeficientPopup::addColumn(int column, _resourceKind resource, int64_t neede
 
 void DeficientPopup::addBuyButton(int column) {
     const deficientRow& row = deficientRows[column];
-    MenuItem* buy = addButton(deficientPanel, "game/popup/popup_btn_buy0.webp", kLockedButton, inColumn(column, 0.18f),
-                              0, buyButtonTag(column));
+    MenuItem* buy =
+        addButton(deficientPanel, kPriceButtonPicture, kLockedButton, inColumn(column, 0.18f), 0, buyButtonTag(column));
     buy->setCallback([this, column](MenuItem* button) { needRSSButtonCallback(button, column); });
     addDigits(buy, Digits::Small, "+ " + getReduceWord(row.missing), at(0.5f, 0.75f), {}, 0, PopupTag::MissingAmount);
     addPicture(buy, kSmallRubyPicture, at(kRubyIconX, kPriceY));

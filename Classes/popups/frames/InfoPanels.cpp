@@ -1,6 +1,7 @@
 #include "popups/frames/InfoPanels.h"
 
 #include "MyUtil/NumberFormat.h"
+#include "MyUtil/Pictures.h"
 #include "state/Saturate.h"
 #include "state/hGameControl.h"
 
@@ -68,7 +69,7 @@ void InfoPanels::addTotal(const Design& design) {
     Node* panel = pictureBox_->parent();
     addPicture(panel, design.icon, at(0.15f, 0.1f));
     total_ = addDigits(panel, Digits::Small, "", at(0.75f, 0.1f), {.scale = 1.45f, .anchor = kAnchorRight});
-    addButton(total_, "game/popup/ingame_img_bonusbox_info.webp", design.specButton, kBesideTotal);
+    addButton(total_, kInfoButtonPicture, design.specButton, kBesideTotal);
 }
 
 void InfoPanels::addLines(hPopupManager& popups, const Design& design) {

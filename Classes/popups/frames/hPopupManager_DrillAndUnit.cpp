@@ -1,6 +1,7 @@
 // The drill popup and the unit popup, which share one layout.
 #include "MyUtil/Miners.h"
 #include "MyUtil/NumberFormat.h"
+#include "MyUtil/Pictures.h"
 #include "popups/frames/InfoPanels.h"
 #include "state/Saturate.h"
 #include "state/hGameControl.h"
@@ -12,13 +13,13 @@ using namespace engine;
 
 namespace {
 
-constexpr InfoPanels::Design kDrillDesign{"game/popup/ingame_popup_img_drillpowericon.webp",
+constexpr InfoPanels::Design kDrillDesign{kDrillPowerPicture,
                                           PopupButton::DrillSpec,
                                           {Text::DrillHead, Text::DrillBody, Text::Cooler},
                                           NewsKind::DrillPowerUp,
                                           NewsKind::DrillPowerDown};
 
-constexpr InfoPanels::Design kUnitDesign{"game/popup/ingame_popup_img_digpowericon.webp",
+constexpr InfoPanels::Design kUnitDesign{kDigPowerPicture,
                                          PopupButton::UnitSpec,
                                          {Text::Miners, Text::Tools, Text::Elevator},
                                          NewsKind::MineSpeedUp,
@@ -34,34 +35,31 @@ std::string decimalFigure(float value) {
     return value < kShortenedFrom ? fmt::format("{:.2f}", value) : getReduceWord(saturate<int64_t>(value));
 }
 
-int currentItem(_popupKind kind) {
-    return hGameControl::getInstance()->getState(kind, StateField::Item);
+std::string currentPicture(_popupKind kind) {
+    return itemPicture(kind, hGameControl::getInstance()->getState(kind, StateField::Item));
 }
 
 void showDrill(Node* box) {
     struct Part {
         _popupKind kind;
-        const char* name;
         float x;
     };
     // From back to front.
     constexpr Part kParts[] = {
-        {_popupKind::DrillTail, "tail", 0.65f},
-        {_popupKind::DrillBody, "body", 0.5f},
-        {_popupKind::DrillHead, "head", 0.25f},
+        {_popupKind::DrillTail, 0.65f},
+        {_popupKind::DrillBody, 0.5f},
+        {_popupKind::DrillHead, 0.25f},
     };
     box->removeAllChildren();
     for (const Part& part : kParts)
-        addPicture(box, fmt::format("game/drill/ingame_popup_drill_{}{}.webp", part.name, currentItem(part.kind)),
-                   at(part.x, 0.5f));
+        addPicture(box, currentPicture(part.kind), at(part.x, 0.5f));
 }
 
 void showCrew(Node* box) {
     constexpr std::array<Place, kUnitSlotCount> kPlaces{at(0.5f, 0.3f), at(0.8f, 0.3f), at(0.2f, 0.3f), at(0.35f, 0.5f),
                                                         at(0.65f, 0.5f)};
     box->removeAllChildren();
-    addPicture(box, fmt::format("game/elevator/game_img_elevator{}.webp", currentItem(_popupKind::Elevator)),
-               at(0.62f, 0.65f), 0, PopupTag::UnitPicture);
+    addPicture(box, currentPicture(_popupKind::Elevator), at(0.62f, 0.65f), 0, PopupTag::UnitPicture);
     for (int slot = 0; slot < hGameControl::getInstance()->getUnitNum(); ++slot)
         addAt(box, makeMiner(slot), kPlaces[slot], kUnitSlotCount - slot, PopupTag::UnitPicture)
             ->setAnimation("idle", true);

@@ -1,5 +1,6 @@
 // The resource popup: the vehicle, its load, and selling everything at once.
 #include "MyUtil/NumberFormat.h"
+#include "MyUtil/Pictures.h"
 #include "popups/Price.h"
 #include "popups/frames/InfoPanels.h"
 #include "shell/hNetworkMessage.h"
@@ -8,8 +9,6 @@
 #include "state/hGameControl.h"
 #include "state/hGameData.h"
 #include "state/hMissionManager.h"
-
-#include <fmt/core.h>
 
 using namespace engine;
 
@@ -109,8 +108,7 @@ void hPopupManager::showVehicle() {
     vehicleInfoBg->removeChildrenByTag(PopupTag::Vehicle);
     addLabel(vehicleInfoBg, hGameData::getInstance()->partCost[CostKind::Car][item].nameText, at(0.5f, -0.15f),
              {.size = 30, .color = {255, 116, 67}, .fitWidth = vehicleInfoBg->width()}, 0, PopupTag::Vehicle);
-    addPicture(vehicleInfoBg, fmt::format("game/car/ingame_vehicle_{}.webp", item), at(0.5f, 0.45f), 0,
-               PopupTag::Vehicle)
+    addPicture(vehicleInfoBg, itemPicture(_popupKind::Car, item), at(0.5f, 0.45f), 0, PopupTag::Vehicle)
         ->setScale(0.8f);
 }
 

@@ -1,5 +1,6 @@
 // The shop's frame and its package offers, and the key counter that stands over the shop and the bonus popup.
 #include "MyUtil/NumberFormat.h"
+#include "MyUtil/Pictures.h"
 #include "mine/GravensoleGame.h"
 #include "popups/hPopupManager.h"
 #include "shell/hNetworkMessage.h"
@@ -25,7 +26,7 @@ MenuItem* addPackageButton(Node* panel, const char* picture) {
 }
 
 void addBuyButton(Node* panel, int product) {
-    MenuItem* buy = addPackageButton(panel, "game/popup/popup_btn_buy1.webp");
+    MenuItem* buy = addPackageButton(panel, kOneLineButtonPicture);
     buy->setCallback([product](MenuItem*) { hNetworkMessage::getInstance()->requestPurchase(product); });
     addLabel(buy, hNetworkMessage::getInstance()->priceTexts[product], kCentre,
              {.size = kButtonTextSize, .fitWidth = buy->width() * 0.9f});
@@ -55,7 +56,7 @@ void hPopupManager::setPackageLayer_Info(Sprite* panel, PackageOffer offer) {
     panel->removeChildrenByTag(PopupTag::PackageContent);
     panel->setColor(complete ? kGrey : kWhite);
     if (complete) {
-        MenuItem* done = addPackageButton(panel, "game/popup/popup_btn_complete.webp");
+        MenuItem* done = addPackageButton(panel, kCompleteButtonPicture);
         addCaption(done, Text::PackageComplete, at(0.5f, 0.48f),
                    {.size = kButtonTextSize, .fitWidth = done->width() * 0.9f});
     } else {
@@ -74,7 +75,7 @@ void hPopupManager::RegistRemovePackageIconCallback(std::function<void()> callba
 void hPopupManager::resetKeyPannel() {
     const bool isNew = !keyPanel;
     if (isNew) {
-        keyPanel = addPicture(this, "game/popup/top_keypanel.webp", {597.6f, 1245.44f}, PopupZ::KeyPanel);
+        keyPanel = addPicture(this, kKeyPanelPicture, {597.6f, 1245.44f}, PopupZ::KeyPanel);
         // Keys may also arrive while no popup shows them.
         keyPanel->setVisible(showsKeys());
         addDigits(keyPanel, Digits::Small, "", at(0.65f, 0.5f), {}, 0, PopupTag::KeyCount);

@@ -1,7 +1,7 @@
 // The help pages.
 #include "popups/NoticeLayer.h"
 
-#include "popups/DialogParts.h"
+#include "MyUtil/Pictures.h"
 
 #include <fmt/core.h>
 #include <span>

@@ -2,9 +2,8 @@
 #include "popups/NoticeLayer.h"
 
 #include "MyUtil/NumberFormat.h"
-#include "mainscreen/HudParts.h"
+#include "MyUtil/Pictures.h"
 #include "mine/GravensoleGame.h"
-#include "popups/DialogParts.h"
 #include "shell/hNetworkMessage.h"
 #include "state/hGameControl.h"
 
@@ -46,28 +45,28 @@ void NoticeLayer::buildGift() {
     const float fitWidth = 0.95f * panel->width();
     addLabel(panel, Text::GiftTitle, at(0.5f, 0.8f), {.size = 52, .fitWidth = fitWidth});
     if (type == noticeType::RubyGift) {
-        addPicture(panel, kLargeRubyPicture, at(0.5f, 0.6f))->setScale(2.5f);
+        addPicture(panel, kRubyPicture, at(0.5f, 0.6f))->setScale(2.5f);
         addLabel(panel, std::to_string(amount), kCentre.plus(0, -20), {.size = 40});
     } else {
         addLabel(panel, Text::NoGiftWaiting, at(0.5f, 0.52f),
                  {.size = 40, .fitWidth = fitWidth, .align = Align::Centre});
     }
-    addButton(panel, "global/global_btn_o.webp", NoticeButton::Confirm, at(0.5f, 0.21f));
+    addButton(panel, kYesButtonPicture, NoticeButton::Confirm, at(0.5f, 0.21f));
 }
 
 void NoticeLayer::buildBadNews() {
     removeNewsPrice = kNewsRubiesPerMinute * (hGameControl::getInstance()->newsTimeLeft / 60 + 1);
 
-    Sprite* paper = addPicture(panel, "game/game_img_newsbg.webp", at(0.3f, 0.75f));
-    addPicture(paper, "game/game_text_bad.webp", at(0.5f, 0.35f));
+    Sprite* paper = addPicture(panel, kNewsPaperPicture, at(0.3f, 0.75f));
+    addPicture(paper, kBadNewsPicture, at(0.5f, 0.35f));
     addPicture(panel, "game/game_text_badnews.webp", at(0.6f, 0.75f));
     addButton(panel, kCloseButtonPicture, NoticeButton::Close, at(0.98f, 0.98f));
 
-    const std::string picture = "game/popup/popup_btn_buy0.webp";
+    const std::string picture = kPriceButtonPicture;
     MenuItem* video = makeVideoButton(picture, NoticeButton::EndNewsByVideo);
     const TextStyle caption{.fitWidth = 0.9f * video->width()};
     addLabel(video, Text::EndBadNews, at(0.5f, 0.73f), caption);
-    addPicture(video, "game/game_img_slate.webp", at(0.5f, 0.25f));
+    addPicture(video, kVideoPicture, at(0.5f, 0.25f));
 
     MenuItem* rubies = makeButton(picture, NoticeButton::EndNewsByRubies);
     addLabel(rubies, Text::EndBadNews, at(0.5f, 0.75f), caption);
@@ -130,7 +129,7 @@ void NoticeLayer::SetSpaceSearchRewardLayer() {
     panel = addPicture(this, "game/popup/ingame_img_popuppanel.webp", kCentre);
     addPicture(panel, planetPicture(hGameControl::getInstance()->nowPlanetKind), at(0.1f, 0.93f))->setScale(0.3f);
     addLabel(panel, Text::SpaceSearchReward, at(0.55f, 0.93f), {.size = 40, .fitWidth = 0.75f * panel->width()});
-    addPicture(panel, kLargeRubyPicture, at(0.5f, 0.6f))->setScale(2.5f);
+    addPicture(panel, kRubyPicture, at(0.5f, 0.6f))->setScale(2.5f);
     addDigits(panel, Digits::Small, std::to_string(amount), at(0.5f, 0.45f), {.scale = 2});
 
     MenuItem* ok = addButton(panel, kOkButtonPicture, NoticeButton::Confirm, at(0.5f, 0.133f));

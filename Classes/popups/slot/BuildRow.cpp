@@ -84,10 +84,10 @@ void BuildRow::addEquipBadge() {
 }
 
 void BuildRow::addBuyButton() {
-    MenuItem* button = addButton(slotBg, kPriceButton, SlotCode::Buy, kRowButton);
+    MenuItem* button = addButton(slotBg, kPriceButtonPicture, SlotCode::Buy, kRowButton);
     addPicture(button, "game/popup/ingame_popup_img_lab.webp", kUpperLine);
     addNewsArrow(button, priceNews(kind), at(0.91f, 0.3f), 0.3f);
-    addPrice(button, kCoinIcon, getReduceWord(cost.cost), kind == Kind::SpaceBuild ? 1 : 1.2f);
+    addPrice(button, kCoinPicture, getReduceWord(cost.cost), kind == Kind::SpaceBuild ? 1 : 1.2f);
 }
 
 // The first few builds of a new player are pointed out.
@@ -100,11 +100,11 @@ bool BuildRow::pointsAtMakeButton() const {
 }
 
 void BuildRow::addMakeButton() {
-    MenuItem* button = addButton(slotBg, kOneLineButton, SlotCode::Buy, kRowButton);
+    MenuItem* button = addButton(slotBg, kOneLineButtonPicture, SlotCode::Buy, kRowButton);
     addPicture(button, "game/popup/ingame_popup_img_make.webp", kCentre);
     if (!pointsAtMakeButton())
         return;
-    Skeleton* pointer = addSkeleton(button, "spine/tutorial_point", at(0.5f, 0.57f), 0, SlotTag::Pointer);
+    Skeleton* pointer = addSkeleton(button, kPointerSkeleton, at(0.5f, 0.57f), 0, SlotTag::Pointer);
     pointer->setSkin("circle");
     pointer->setAnimation("point", true);
     pointer->setScale(0.57f);
@@ -117,20 +117,20 @@ void BuildRow::addNeededResources() {
             continue;
         const Place line = at(0.23f, 0.62f - 0.2f * static_cast<float>(i));
         const Color colour = storedUnits(resource) < cost.resourceAmount[i] ? kRed : kWhite;
-        addPicture(slotBg, resourcePicture(resource), line)->setScale(0.35f);
+        addPicture(slotBg, mineralPicture(resource), line)->setScale(0.35f);
         addDigits(slotBg, Digits::Small, getReduceWord(cost.resourceAmount[i]), line.plus(30, 0),
                   {.scale = 0.8f, .color = colour, .anchor = kAnchorLeft});
     }
 }
 
 void BuildRow::addRunningButtons() {
-    videoButton_ = makeButton(kSmallGreenButton, SlotCode::Video);
-    addPicture(videoButton_, "game/game_img_slate.webp", kUpperLine);
+    videoButton_ = makeButton(kSmallButtonPicture, SlotCode::Video);
+    addPicture(videoButton_, kVideoPicture, kUpperLine);
     addLabel(videoButton_, "-30m", kLowerLine);
 
-    MenuItem* finish = makeButton(kSmallGreenButton, SlotCode::Finish);
+    MenuItem* finish = makeButton(kSmallButtonPicture, SlotCode::Finish);
     addCaption(finish, Text::FinishNow);
-    rubyPriceLabel = addSmallPrice(finish, kSmallRubyIcon, "0", 0.85f);
+    rubyPriceLabel = addSmallPrice(finish, kSmallRubyPicture, "0", 0.85f);
     addButtonRow(slotBg, {videoButton_, finish}, 12, kRowButton);
 }
 

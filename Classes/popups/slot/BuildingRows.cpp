@@ -32,15 +32,14 @@ void describeBuilding(Node* row, Text description, Color colour) {
 }
 
 struct Building {
-    _buildingKind kind;
     Text name;
     Text description;
 };
 
 constexpr std::array<Building, kHeadquarterRowCount> kBuildings = {{
-    {_buildingKind::SpaceCenter, Text::SpaceCenter, Text::SpaceCenterInfo},
-    {_buildingKind::AdvanceLab, Text::Laboratory, Text::LaboratoryInfo},
-    {_buildingKind::Refinery, Text::Refinery, Text::RefineryInfo},
+    {Text::SpaceCenter, Text::SpaceCenterInfo},
+    {Text::Laboratory, Text::LaboratoryInfo},
+    {Text::Refinery, Text::RefineryInfo},
 }};
 
 class BuildingRow final : public BuildRow {
@@ -60,7 +59,7 @@ class BuildingRow final : public BuildRow {
     void addSummary() override { describeBuilding(slotBg, kBuildings[index].description, kPanelColour); }
     bool pointsAtMakeButton() const override { return false; }
     void onBuildStarted() override {
-        port<SurfacePort>().setBuilding(kBuildings[index].kind, _buildType::UnderConstruction);
+        port<SurfacePort>().setBuilding(buildingOfRow(kind, index), _buildType::UnderConstruction);
     }
 };
 
@@ -103,9 +102,7 @@ class SpaceRow final : public BuildRow {
 
     void onBuildStarted() override {
         if (step() != SpaceStep::Launch)
-            port<SurfacePort>().setBuilding(step() == SpaceStep::Launcher ? _buildingKind::Launcher
-                                                                          : _buildingKind::Shuttle,
-                                            _buildType::UnderConstruction);
+            port<SurfacePort>().setBuilding(buildingOfRow(kind, index), _buildType::UnderConstruction);
     }
 };
 

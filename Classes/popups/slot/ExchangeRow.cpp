@@ -48,10 +48,10 @@ bool ExchangeRow::build() {
 void ExchangeRow::addExchangeButton() {
     hold_ = HoldButton::addTo(slotBg, *this, {SlotCode::ExchangeHeld, SlotCode::Exchange});
     MenuItem* button = hold_->item();
-    addPicture(button, "game/popup/top_img_key.webp", at(0.2f, 0.75f))->setScale(0.9f);
+    addPicture(button, kKeyPicture, at(0.2f, 0.75f))->setScale(0.9f);
     addDigits(button, Digits::Small, fmt::format("{} ~ {}", offer().min, offer().max), at(0.6f, 0.75f),
               {.scale = 1.3f});
-    addPicture(button, resourcePicture(index), at(0.2f, 0.29f))->setScale(0.4f);
+    addPicture(button, mineralPicture(index), at(0.2f, 0.29f))->setScale(0.4f);
     priceLabel_ = addDigits(button, Digits::Small, "", at(0.6f, 0.29f).plus(0, -3), {.scale = 0.9f}, 0, SlotTag::Price);
     addNewsArrow(button, {NewsKind::ExchangeCheaper, NewsKind::ExchangeDearer}, at(0.89f, 0.29f));
 }

@@ -28,10 +28,10 @@ HoldButton* HoldButton::addTo(Node* background, const ScheduleSlot& row, Codes c
         button->rowIndex_ == row.getSlotIndex()) {
         orphan = nullptr;
         button->item_->removeAllChildren();
-        setButtonPicture(button->item_, kPriceButton);
+        setButtonPicture(button->item_, kPriceButtonPicture);
         button->item_->setPressed(true);
     } else {
-        button = make<HoldButton>(makeButton(kPriceButton, codes.released), row, codes);
+        button = make<HoldButton>(makeButton(kPriceButtonPicture, codes.released), row, codes);
     }
     return addAt(background, button, kRowButton, 0, SlotTag::HoldMenu);
 }

@@ -71,16 +71,16 @@ bool ManagerRow::build() {
 }
 
 MenuItem* ManagerRow::makeLevelUpButton() const {
-    MenuItem* button = makeButton(kSmallGreenButton, SlotCode::ManagerLevelUp);
+    MenuItem* button = makeButton(kSmallButtonPicture, SlotCode::ManagerLevelUp);
     addCaption(button, Text::ManagerLevelUp);
-    addSmallPrice(button, kSmallCoinIcon, getReduceWord(levelPrice().amount), 0.75f);
+    addSmallPrice(button, kSmallCoinPicture, getReduceWord(levelPrice().amount), 0.75f);
     return button;
 }
 
 MenuItem* ManagerRow::makeWorkButton() const {
-    MenuItem* button = makeButton(kSmallGreenButton, SlotCode::ManagerWork);
+    MenuItem* button = makeButton(kSmallButtonPicture, SlotCode::ManagerWork);
     addCaption(button, Text::Hire);
-    addSmallPrice(button, kSmallRubyIcon, std::to_string(workPrice().amount), 0.9f);
+    addSmallPrice(button, kSmallRubyPicture, std::to_string(workPrice().amount), 0.9f);
     return button;
 }
 

@@ -104,14 +104,14 @@ bool MinerRow::build() {
 void MinerRow::addCandidate() {
     addLabel(slotBg, minerName(minerPicture(gameState().nowPlanetKind, index)), kRowName,
              {.size = 22, .anchor = kAnchorLeft, .fitWidth = kNameWidth});
-    addFigure(slotBg, kDigPowerIcon, getCipher_asInt(hGameData::getStatus(index, 0)));
+    addFigure(slotBg, kDigPowerPicture, getCipher_asInt(hGameData::getStatus(index, 0)));
     if (index > gameState().getUnitNum()) {
         addLock(slotBg);
         return;
     }
-    MenuItem* button = addButton(slotBg, kPriceButton, SlotCode::Buy, kRowButton);
+    MenuItem* button = addButton(slotBg, kPriceButtonPicture, SlotCode::Buy, kRowButton);
     addCaption(button, Text::Hire, 27);
-    addPrice(button, kCoinIcon, getReduceWord(price().amount));
+    addPrice(button, kCoinPicture, getReduceWord(price().amount));
 }
 
 void MinerRow::initUnitInfo() {
@@ -125,11 +125,11 @@ void MinerRow::initUnitInfo() {
                                                "game/popup/ingame_img_expgauge_1.webp", 100, true),
                    at(0.452f, 0.55f), 0, SlotTag::ExpGauge);
     gauge_->setLabel(addDigits(gauge_, Digits::Small, "", kOrigin, {.scale = 0.7f, .color = kMinerColour}));
-    powerLabel_ = addFigure(slotBg, kDigPowerIcon, "", kFigureUnderGauge);
+    powerLabel_ = addFigure(slotBg, kDigPowerPicture, "", kFigureUnderGauge);
 
     hold_ = HoldButton::addTo(slotBg, *this, {SlotCode::TrainHeld, SlotCode::Train});
     addCaption(hold_->item(), Text::LevelUp);
-    priceLabel_ = addPrice(hold_->item(), kCoinIcon, "");
+    priceLabel_ = addPrice(hold_->item(), kCoinPicture, "");
     updateUnitInfo();
 }
 

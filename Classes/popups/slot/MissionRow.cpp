@@ -41,10 +41,10 @@ bool MissionRow::build() {
 
 void MissionRow::addRewardButton() {
     reward_ = hMissionManager::getInstance()->getRewardMission(mission_);
-    button_ = addScrollButton(slotBg, makeButton(kPriceButton, SlotCode::Plain), kRowButton, kListBand);
+    button_ = addScrollButton(slotBg, makeButton(kPriceButtonPicture, SlotCode::Plain), kRowButton, kListBand);
     addPicture(button_, languagePicture("game/ingame_popup_txt_reward"), kUpperLine);
-    MYLabelPerChar* amount = reward_.coin > 0 ? addPrice(button_, kSmallCoinIcon, getReduceWord(reward_.coin))
-                                              : addPrice(button_, kSmallRubyIcon, getReduceWord(reward_.ruby));
+    MYLabelPerChar* amount = reward_.coin > 0 ? addPrice(button_, kSmallCoinPicture, getReduceWord(reward_.coin))
+                                              : addPrice(button_, kSmallRubyPicture, getReduceWord(reward_.ruby));
     if (state() != MissionState::Cleared) {
         setButtonUsable(button_, false);
         amount->setLabelColor(kGrey);

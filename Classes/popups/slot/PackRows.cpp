@@ -36,8 +36,8 @@ class GoldPackRow final : public PackRow {
     bool build() override {
         gold_ = saturate<int64_t>(static_cast<float>(gameData().getCoin(pack())));
         addPack("game/shop/shop_img_gold", getReduceWord(gold_));
-        MenuItem* button = addButton(slotBg, kOneLineButton, SlotCode::Plain, kRowButton);
-        addPicture(button, kSmallRubyIcon, at(0.2f, 0.5f));
+        MenuItem* button = addButton(slotBg, kOneLineButtonPicture, SlotCode::Plain, kRowButton);
+        addPicture(button, kSmallRubyPicture, at(0.2f, 0.5f));
         addDigits(button, Digits::Large, getCipher_asInt(kGoldPackPrices[pack()]), at(0.62f, 0.5f), {.scale = 0.7f});
         return true;
     }
@@ -56,7 +56,7 @@ class RubyPackRow final : public PackRow {
     bool build() override {
         constexpr float kMargins = 20;
         addPack("game/shop/shop_img_ruby", getCipher_asInt(kProducts[pack()].rubies));
-        MenuItem* button = addButton(slotBg, kOneLineButton, pack(), kRowButton);
+        MenuItem* button = addButton(slotBg, kOneLineButtonPicture, pack(), kRowButton);
         addLabel(button, hNetworkMessage::getInstance()->priceTexts[pack()], at(0.5f, 0.48f),
                  {.size = 29, .fitWidth = button->width() - kMargins});
         return true;

@@ -16,14 +16,13 @@ constexpr int kLessonTool = 0;
 constexpr int kQuestTool = 1;
 
 std::string abilityText(Kind kind, float ability) {
-    constexpr float kMiningFactor = 5;
     switch (kind) {
     case Kind::DrillTail:
         return getCipher_asFloat(ability, 3);
     case Kind::Equip:
-        return getCipher_asFloat(kMiningFactor * ability, 2);
+        return getCipher_asFloat(kMiningScale * ability, 2);
     case Kind::Elevator:
-        return getCipher_asFloat(kMiningFactor * ability, 3);
+        return getCipher_asFloat(kMiningScale * ability, 3);
     default:
         return getCipher_asFloat(ability, 1);
     }
@@ -38,7 +37,7 @@ class PartRow final : public BuildRow {
     void onButton(SlotCode code, Node* sender) override;
     void addSummary() override { addFigure(slotBg, icon(), abilityText(kind, cost.ability)); }
 
-    const char* icon() const { return isDrillPart(kind) ? kDrillPowerIcon : kDigPowerIcon; }
+    const char* icon() const { return isDrillPart(kind) ? kDrillPowerPicture : kDigPowerPicture; }
     int level() const { return std::max(gameState().getLv(kind, index), 0); }
     std::string levelAbility() const { return abilityText(kind, gameData().getAbility(kind, index, level())); }
     void loadLevelPrice();
@@ -92,7 +91,7 @@ void PartRow::addLevelUpButton() {
     loadLevelPrice();
     hold_ = HoldButton::addTo(slotBg, *this, {SlotCode::LevelUpHeld, SlotCode::LevelUp});
     addCaption(hold_->item(), Text::LevelUp);
-    priceLabel_ = addPrice(hold_->item(), kCoinIcon, getReduceWord(cost.cost));
+    priceLabel_ = addPrice(hold_->item(), kCoinPicture, getReduceWord(cost.cost));
 }
 
 // This item is for sale only once the one before it has reached the top level.

@@ -30,26 +30,25 @@ LabFigure factorFigure(Text name, const char* icon, float now, float step) {
 }
 
 LabFigure labFigure(LabRow row) {
-    constexpr float kMiningFactor = 5;
     hGameControl& game = gameState();
     const float step = gameData().labData[row].addAbility;
     switch (row) {
     case LabRow::Car:
         return wholeFigure(Text::Storage, kLoadIcon, game.gettotalLoadage(false), step);
     case LabRow::Equip:
-        return factorFigure(Text::Tools, kDigPowerIcon, game.getEquipMining(kCurrentPlanet, false),
-                            kMiningFactor * step);
+        return factorFigure(Text::Tools, kDigPowerPicture, game.getEquipMining(kCurrentPlanet, false),
+                            kMiningScale * step);
     case LabRow::Elevator:
-        return factorFigure(Text::Elevator, kDigPowerIcon, game.getElevatorMining(kCurrentPlanet, false),
-                            kMiningFactor * step);
+        return factorFigure(Text::Elevator, kDigPowerPicture, game.getElevatorMining(kCurrentPlanet, false),
+                            kMiningScale * step);
     case LabRow::DrillHead:
-        return wholeFigure(Text::DrillHead, kDrillPowerIcon, game.getDrillPow(kCurrentPlanet, false), step);
+        return wholeFigure(Text::DrillHead, kDrillPowerPicture, game.getDrillPow(kCurrentPlanet, false), step);
     case LabRow::DrillBody:
-        return wholeFigure(Text::DrillBody, kDrillPowerIcon, game.getBodyPow(kCurrentPlanet, false), step);
+        return wholeFigure(Text::DrillBody, kDrillPowerPicture, game.getBodyPow(kCurrentPlanet, false), step);
     case LabRow::Cooler:
         break;
     }
-    return factorFigure(Text::Cooler, kDrillPowerIcon, game.getCoolerPow(kCurrentPlanet, false), step);
+    return factorFigure(Text::Cooler, kDrillPowerPicture, game.getCoolerPow(kCurrentPlanet, false), step);
 }
 
 class ResearchRow : public popupSlotImg {
@@ -87,10 +86,10 @@ class LaboratoryRow final : public ResearchRow {
         addDigits(slotBg, Digits::Small, figure.now, kIcon.plus(30, 0),
                   {.scale = 1.3f, .color = {80, 255, 150}, .anchor = kAnchorLeft});
 
-        MenuItem* button = addButton(slotBg, kPriceButton, SlotCode::Plain, kRowButton);
+        MenuItem* button = addButton(slotBg, kPriceButtonPicture, SlotCode::Plain, kRowButton);
         addPicture(button, figure.icon, at(0.21f, 0.75f));
         addDigits(button, Digits::Small, figure.step, at(0.35f, 0.75f), {.scale = 1.1f, .anchor = kAnchorLeft});
-        addPrice(button, kSmallCoinIcon, getReduceWord(cost.cost));
+        addPrice(button, kSmallCoinPicture, getReduceWord(cost.cost));
         return true;
     }
 
@@ -114,9 +113,10 @@ class RefineryRow final : public ResearchRow {
         addTitle(gameData().getResourceName(index), level, kNameColour);
         addSalePrice(gameData().resourceInfo[index].cost + refining.addPrice * static_cast<float>(level));
 
-        MenuItem* button = addScrollButton(slotBg, makeButton(kPriceButton, SlotCode::Plain), kRowButton, kListBand);
+        MenuItem* button =
+            addScrollButton(slotBg, makeButton(kPriceButtonPicture, SlotCode::Plain), kRowButton, kListBand);
         addCaption(button, localized(Text::PriceStep) + " + " + getCipher_asFloat(refining.addPrice, 1));
-        addPicture(button, kSmallCoinIcon, at(0.2f, 0.25f));
+        addPicture(button, kSmallCoinPicture, at(0.2f, 0.25f));
         addLabel(button, getReduceWord(cost.cost), at(0.62f, 0.25f), {.size = 32});
         return true;
     }

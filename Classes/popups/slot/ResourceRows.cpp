@@ -60,10 +60,11 @@ class ResourceRow : public popupSlotImg {
 protected:
     MenuItem* addResourceButton() {
         addPicture(slotBg, kResourceBox, kRowPicture);
-        MenuItem* button = addButton(slotBg, resourcePicture(index), SlotCode::ToggleLock, at(0.095f, 0.5f));
+        MenuItem* button = addButton(slotBg, mineralPicture(index), SlotCode::ToggleLock, at(0.095f, 0.5f));
         button->pressedImage()->setColor(kWhite);
         button->setScale(0.9f);
-        lockBadge_ = addPicture(button, lockPicture(), at(0.12f, 0.9f), 0, SlotTag::LockBadge);
+        lockBadge_ =
+            addPicture(button, lockPicture(gameState().sellLock[index]), at(0.12f, 0.9f), 0, SlotTag::LockBadge);
         addName(slotBg, gameData().getResourceName(index));
         return button;
     }
@@ -72,14 +73,10 @@ protected:
         hGameControl& game = gameState();
         game.sellLock[index] = !game.sellLock[index];
         game.gameData_Save(_saveGameDataKind::SellLock, index);
-        lockBadge_->setPicture(lockPicture());
+        lockBadge_->setPicture(lockPicture(gameState().sellLock[index]));
     }
 
 private:
-    const char* lockPicture() const {
-        return gameState().sellLock[index] ? "game/popup/popup_img_lock.webp" : "game/popup/popup_img_unlock.webp";
-    }
-
     Weak<Sprite> lockBadge_;
 };
 
@@ -96,13 +93,13 @@ class SellRow final : public ResourceRow {
             queueLessonSale();
         MenuItem* resource = addResourceButton();
         if (index >= kFirstPlanetResource)
-            addPicture(resource, planetGlobe(planetAtSlot(index - kFirstPlanetResource + 1)), at(0.86f, 0.86f))
+            addPicture(resource, planetPicture(planetAtSlot(index - kFirstPlanetResource + 1)), at(0.86f, 0.86f))
                 ->setScale(0.2f);
         addStock();
         addButtonRow(
             slotBg,
             {makeSellButton("game/popup/popup_btn_reds.webp", SlotCode::SellAll, "game/ingame_popup_txt_sellr", "100%"),
-             makeSellButton(kSmallGreenButton, SlotCode::SellTenth, "game/ingame_popup_txt_sell", "10%")},
+             makeSellButton(kSmallButtonPicture, SlotCode::SellTenth, "game/ingame_popup_txt_sell", "10%")},
             14, kRowButton);
         refreshEverySecond();
         return true;
@@ -112,7 +109,7 @@ class SellRow final : public ResourceRow {
         constexpr Place kCoin = at(0.25f, 0.27f);
         addPicture(slotBg, kLoadIcon, at(0.25f, 0.54f));
         amountLabel = addDigits(slotBg, Digits::Small, "", at(0.31f, 0.54f), {.scale = 1.3f, .anchor = kAnchorLeft});
-        addPicture(slotBg, kSmallCoinIcon, kCoin);
+        addPicture(slotBg, kSmallCoinPicture, kCoin);
         valueLabel =
             addDigits(slotBg, Digits::Small, "", kCoin.plus(30, -3), {.color = kNameColour, .anchor = kAnchorLeft});
         addNewsArrow(slotBg, {NewsKind::SellPriceUp, NewsKind::SellPriceDown}, at(0.5f, 0.27f));
@@ -150,9 +147,9 @@ class BuyRow final : public ResourceRow {
         cost.ability = std::max(static_cast<float>(kResourcePrice.amount) * gameData().getRubyPerResource(index), 1.0f);
         addDigits(slotBg, Digits::Small, "+ " + getReduceWord(saturate<int64_t>(cost.ability)), kRowFigure,
                   {.scale = 1.3f, .anchor = kAnchorLeft});
-        MenuItem* button = addButton(slotBg, kPriceButton, SlotCode::BuyResource, kRowButton);
+        MenuItem* button = addButton(slotBg, kPriceButtonPicture, SlotCode::BuyResource, kRowButton);
         addPicture(button, languagePicture("game/ingame_popup_txt_buy"), kUpperLine);
-        addPrice(button, kSmallRubyIcon, std::to_string(kResourcePrice.amount));
+        addPrice(button, kSmallRubyPicture, std::to_string(kResourcePrice.amount));
         return true;
     }
 

@@ -1,16 +1,6 @@
 #include "popups/slot/RowKit.h"
 
-#include <fmt/core.h>
-
 using namespace engine;
-
-std::string resourcePicture(_resourceKind resource) {
-    return fmt::format("game/resource/ingame_popup_resources_{}.webp", resource);
-}
-
-std::string planetGlobe(_planetKind planet) {
-    return fmt::format("game/space/space_img_planet{}.webp", planet);
-}
 
 void addName(Node* row, const std::string& name, Color colour) {
     addLabel(row, name, kRowName, {.color = colour, .anchor = kAnchorLeft, .fitWidth = kNameWidth});
@@ -29,7 +19,7 @@ MYLabelPerChar* addFigure(Node* row, const char* icon, const std::string& figure
 }
 
 void addCompleteMark(Node* row) {
-    addPicture(row, "game/popup/popup_btn_complete.webp", kRowButton);
+    addPicture(row, kCompleteButtonPicture, kRowButton);
 }
 
 void addLock(Node* row) {

@@ -1,6 +1,7 @@
 // The places, pictures and small pieces that the list rows share.
 #pragma once
 
+#include "MyUtil/Pictures.h"
 #include "popups/popupSlotImg.h"
 #include "state/hGameControl.h"
 #include "state/hGameData.h"
@@ -22,15 +23,7 @@ inline constexpr TouchBand kListBand{150, 1135};
 inline constexpr engine::Color kNameColour{254, 199, 50};
 inline constexpr engine::Color kPanelColour{255, 248, 238};
 
-inline constexpr const char* kPriceButton = "game/popup/popup_btn_buy0.webp";
-inline constexpr const char* kOneLineButton = "game/popup/popup_btn_buy1.webp";
-inline constexpr const char* kSmallGreenButton = "game/popup/popup_btn_greens.webp";
 inline constexpr const char* kResourceBox = "game/popup/ingame_popup_btn_box0.webp";
-inline constexpr const char* kCoinIcon = "global/global_img_coin.webp";
-inline constexpr const char* kSmallCoinIcon = "game/game_img_topcoin.webp";
-inline constexpr const char* kSmallRubyIcon = "game/game_img_topcash.webp";
-inline constexpr const char* kDrillPowerIcon = "game/popup/ingame_popup_img_drillpowericon.webp";
-inline constexpr const char* kDigPowerIcon = "game/popup/ingame_popup_img_digpowericon.webp";
 inline constexpr const char* kLoadIcon = "game/popup/ingame_popup_img_loadage.webp";
 
 enum class SlotTag {
@@ -53,9 +46,6 @@ inline hGameControl& gameState() {
 inline hGameData& gameData() {
     return *hGameData::getInstance();
 }
-
-std::string resourcePicture(_resourceKind resource);
-std::string planetGlobe(_planetKind planet);
 
 void addName(engine::Node* row, const std::string& name, engine::Color colour = kNameColour);
 // Wrapped text under the name. `left` is a share of the row's width; the style gives the box.

@@ -12,8 +12,6 @@ using Kind = _popupKind;
 
 constexpr const char* kPartBox = "game/popup/ingame_popup_btn_box1.webp";
 constexpr const char* kBuildingBox = "game/popup/ingame_popup_btn_box2.webp";
-constexpr std::array kHeadquarterRows = {_buildingKind::SpaceCenter, _buildingKind::AdvanceLab,
-                                         _buildingKind::Refinery};
 
 struct RowPicture {
     std::string picture;
@@ -26,44 +24,37 @@ std::string numbered(const char* stem, int number) {
     return fmt::format("{}{}.webp", stem, number);
 }
 
-RowPicture buildingPicture(int number) {
-    return {numbered("game/game_btn_building", number), kBuildingBox};
-}
-
-RowPicture spacePicture(SpaceStep step) {
-    constexpr int kLauncherPicture = 5;
-    constexpr int kShuttlePicture = 4;
-    if (step != SpaceStep::Launch)
-        return buildingPicture(step == SpaceStep::Launcher ? kLauncherPicture : kShuttlePicture);
-    return {planetGlobe(std::max(hGameControl::findNextDevPlanet(gameState().nowPlanetKind), 0)), kBuildingBox, 0.5f};
+RowPicture buildingRowPicture(Kind kind, int row) {
+    if (kind == Kind::HeadquarterBuild || row != toInt(SpaceStep::Launch))
+        return {buildingPicture(buildingOfRow(kind, row)), kBuildingBox};
+    return {planetPicture(std::max(hGameControl::findNextDevPlanet(gameState().nowPlanetKind), 0)), kBuildingBox, 0.5f};
 }
 
 RowPicture pictureOf(Kind kind, int index) {
     switch (kind) {
     case Kind::DrillHead:
-        return {numbered("game/drill/ingame_popup_drill_head", index), kPartBox, 1, at(0.095f, 0.45f)};
+        return {itemPicture(kind, index), kPartBox, 1, at(0.095f, 0.45f)};
     case Kind::DrillBody:
-        return {numbered("game/drill/ingame_popup_drill_body", index), kPartBox, 0.7f};
+        return {itemPicture(kind, index), kPartBox, 0.7f};
     case Kind::DrillTail:
-        return {numbered("game/drill/ingame_popup_drill_tail", index), kPartBox, 1, at(0.095f, 0.42f)};
+        return {itemPicture(kind, index), kPartBox, 1, at(0.095f, 0.42f)};
     case Kind::Unit:
         return {numbered("game/ingame_popup_unit_character", minerPicture(gameState().nowPlanetKind, index))};
     case Kind::Equip:
-        return {numbered("game/unittool/game_img_unittool", index), kPartBox};
+        return {itemPicture(kind, index), kPartBox};
     case Kind::Elevator:
-        return {numbered("game/elevator/game_img_elevator", index), kPartBox, 0.85f};
+        return {itemPicture(kind, index), kPartBox, 0.85f};
     case Kind::Car:
-        return {numbered("game/car/ingame_vehicle_", index), kResourceBox, 0.42f};
+        return {itemPicture(kind, index), kResourceBox, 0.42f};
     case Kind::Manager:
         return {numbered("game/manager/manager_img_manager", index)};
     case Kind::SpaceBuild:
-        return spacePicture(static_cast<SpaceStep>(index));
     case Kind::HeadquarterBuild:
-        return buildingPicture(toInt(kHeadquarterRows[index]));
+        return buildingRowPicture(kind, index);
     case Kind::AdvanceLab:
         return {numbered("game/advancelab/advancelab_img_research", index)};
     default:
-        return {resourcePicture(index), kResourceBox};
+        return {mineralPicture(index), kResourceBox};
     }
 }
 
@@ -71,7 +62,7 @@ RowPicture pictureOf(Kind kind, int index) {
 std::string planetBadge(Kind kind) {
     const bool ofThisPlanet = isPart(kind) || kind == Kind::Unit || kind == Kind::SpaceBuild;
     return ofThisPlanet ? numbered("game/popup/ingame_img_planetequip_", gameState().nowPlanetKind)
-                        : "game/popup/ingame_img_planetequip_all.webp";
+                        : kAllPlanetsPicture;
 }
 
 } // namespace

@@ -22,13 +22,6 @@ void moveToNextItem(_propertyInfo& record, BuildState state) {
     record.timeLeft = kNoTimer;
 }
 
-// The rows of the headquarters list are the space centre, the laboratory and the refinery.
-_buildingKind buildingOfRow(int row) {
-    const auto building = static_cast<_buildingKind>(row);
-    const bool numberedAlike = building == _buildingKind::AdvanceLab || building == _buildingKind::Refinery;
-    return numberedAlike ? building : _buildingKind::SpaceCenter;
-}
-
 } // namespace
 
 void hGameControl::checkComplete(_popupKind kind, int index, _planetKind planet) {
@@ -104,7 +97,7 @@ void hGameControl::completeCar(int index, _planetKind planet) {
 std::optional<_buildingKind> hGameControl::getBuildingUnderWay() const {
     if (buildManager.state != BuildState::Building || buildManager.item > kBuildJobRefinery)
         return std::nullopt;
-    return buildingOfRow(buildManager.item + 1);
+    return buildingOfRow(_popupKind::HeadquarterBuild, buildManager.item + 1);
 }
 
 void hGameControl::completeBuilding(int index, _planetKind planet) {
@@ -112,7 +105,7 @@ void hGameControl::completeBuilding(int index, _planetKind planet) {
         return;
     removeScheduleSlot(_popupKind::HeadquarterBuild, index);
     moveToNextItem(buildManager, BuildState::Buy);
-    const _buildingKind building = buildingOfRow(index);
+    const _buildingKind building = buildingOfRow(_popupKind::HeadquarterBuild, index);
     markOnEveryPlanet(building);
     for (_planetKind each = 0; each < kPlanetCount; ++each)
         gameData_Save(Save::BuildingMarking, each);

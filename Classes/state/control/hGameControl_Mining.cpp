@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float kMiningScale = 5.0f;
 constexpr float kSpeedPerUnitYield = 2500.0f;
 constexpr float kPercent = 100.0f;
 constexpr int kManagerFactor = 2;
