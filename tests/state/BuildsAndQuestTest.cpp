@@ -127,6 +127,57 @@ TEST_F(MainQuest, ARewardIsPaidOnceAndTheNextStepStartsFromWhatThePlayerHas) {
     EXPECT_EQ(game->mainQuestProgress, 40);
 }
 
+TEST_F(MainQuest, AStepBeginsWithWhatHasBeenDoneBeforeIt) {
+    using enum _questKind;
+    auto& home = game->buildingMarking[kStartPlanet];
+    const struct {
+        _questKind step;
+        std::function<void()> deed;
+        int progress = 1;
+    } cases[] = {
+        {LevelEquip, [&] { game->equipInfo[kStartPlanet] = {.item = 1, .nowLv = 7}; }, 7},
+        {BuildElevator, [&] { game->elevatorInfo[kStartPlanet].item = 1; }},
+        {BuildDrillHead, [&] { game->drillHeadInfo[kStartPlanet].item = 1; }},
+        {BuildThirdEquip, [&] { game->equipInfo[kStartPlanet].item = 2; }},
+        {BuildThirdElevator, [&] { game->elevatorInfo[kStartPlanet].item = 2; }},
+        {MiniGameScore, [&] { game->miniGameMaxScore = 33; }, 33},
+        {HoldMidResource, [&] { game->resourceNum[5] = 12.9; }, 12},
+        {HireMiner, [&] { game->unitInfo[kStartPlanet][1].level = 0; }},
+        {BuildLauncher, [&] { home[_buildingKind::Launcher] = true; }},
+        {BuildShuttle, [&] { home[_buildingKind::Shuttle] = true; }},
+        {OpenSecondPlanet, [&] { game->setOpenNextPlanet(kPlanetVenus); }},
+        {LevelManager, [&] { missions->counter[MissionCounter::ManagerLevels] = 4; }, 4},
+        {BuildVenusDrillHead, [&] { game->drillHeadInfo[kPlanetVenus].item = 3; }},
+        {BuildAdvanceLab, [&] { home[_buildingKind::AdvanceLab] = true; }},
+        {Research, [&] { game->advanceLab[LabRow::Cooler] = 1; }},
+        {DigMercury, [&] { game->setFloorInfo(kPlanetMercury, 9); }, 9},
+        {BuildRefinery, [&] { home[_buildingKind::Refinery] = true; }},
+        {Purify, [&] { game->purification.back() = 1; }},
+        {HoldRareResource, [&] { game->resourceNum[20] = 3; }, 3},
+    };
+    const auto progressAtStart = [this](_questKind step) {
+        beginQuest(step);
+        game->checkNowQuest();
+        return game->mainQuestProgress;
+    };
+    for (const auto& [step, deed, progress] : cases) {
+        EXPECT_LE(progressAtStart(step), 0) << toInt(step);
+        deed();
+        EXPECT_EQ(progressAtStart(step), progress) << toInt(step);
+    }
+    EXPECT_EQ(progressAtStart(LevelEquip), kMaxItemLevel) << "a later tool counts as the second at its top level";
+}
+
+TEST_F(MainQuest, AStockToHoldFollowsTheStorageBothWays) {
+    beginQuest(_questKind::HoldMidResource);
+    game->isMining = true;
+    for (const auto& [stock, progress] : {std::pair(250, 100), std::pair(40, 40)}) {
+        game->resourceNum[5] = stock;
+        tick();
+        EXPECT_EQ(game->mainQuestProgress, progress);
+    }
+}
+
 TEST_F(MainQuest, EndsWithItsLastStep) {
     beginQuest(_questKind::DigNeptune);
     game->setOpenNextPlanet(kPlanetNeptune);

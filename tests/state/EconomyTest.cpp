@@ -266,6 +266,43 @@ TEST_F(Economy, EarlyNewsIsGoodAndAboutThingsThePlayerHasMet) {
     EXPECT_EQ(kindsDrawnAt(30).size(), 24);
 }
 
+TEST_F(Economy, GoodNewsRaisesYieldsAndLowersPricesAndBadNewsDoesTheOpposite) {
+    using enum NewsKind;
+    const struct {
+        NewsKind good, bad;
+        bool isPrice;
+        Popup list;
+    } twins[] = {{SellPriceUp, SellPriceDown, false, Popup::ResourceSell},
+                 {DrillPowerUp, DrillPowerDown, false, Popup::None},
+                 {MineSpeedUp, MineSpeedDown, false, Popup::None},
+                 {ExchangeCheaper, ExchangeDearer, true, Popup::BonusBox},
+                 {EquipCheaper, EquipDearer, true, Popup::Equip},
+                 {ElevatorCheaper, ElevatorDearer, true, Popup::Elevator},
+                 {DrillHeadCheaper, DrillHeadDearer, true, Popup::DrillHead},
+                 {DrillBodyCheaper, DrillBodyDearer, true, Popup::DrillBody},
+                 {DrillTailCheaper, DrillTailDearer, true, Popup::DrillTail},
+                 {CarCheaper, CarDearer, true, Popup::Car}};
+    const hGameControl::SaveBatch batch(*game);
+    game->setFloorInfo(kStartPlanet, 30);
+    for (int draw = 0; draw < 300; ++draw) {
+        game->endNews();
+        screens.newsTable = Popup::None;
+        game->setNewsReNew();
+        SCOPED_TRACE(toInt(game->newsKind));
+        for (const auto& [good, bad, isPrice, list] : twins) {
+            int figure = 100;
+            data->getNewsReckoning(good, figure);
+            if (game->newsKind != good && game->newsKind != bad) {
+                ASSERT_EQ(figure, 100);
+                continue;
+            }
+            const bool rises = (game->newsKind == good) != isPrice;
+            ASSERT_TRUE(rises ? figure > 100 : figure < 100) << figure;
+            ASSERT_EQ(screens.newsTable, list);
+        }
+    }
+}
+
 TEST_F(Economy, ANewsComesWithinFiveMinutesAndLeavesNoTrace) {
     tick(300);
     ASSERT_EQ(game->newsKind, NewsKind::DrillPowerUp);

@@ -15,10 +15,6 @@ protected:
             events().checkDelayTime();
     }
 
-    static eventInfo& put(_eventKind kind, int floor, _planetKind planet = kStartPlanet) {
-        return *events().eventList[planet].emplace_back(eventInfo::createwithEventInfo(kind, floor)).get();
-    }
-
     static std::multiset<int> floorsOf(_planetKind planet) {
         std::multiset<int> floors;
         for (const eventInfo* event : events().eventList[planet])
@@ -106,9 +102,9 @@ TEST_F(FloorEvent, NeverSharesAFloorNorAppearsOnScreen) {
 
 TEST_F(FloorEvent, ExpiresOnlyOffScreen) {
     game().setFloorInfo(kStartPlanet, 20);
-    put(_eventKind::Debris, 1);
-    put(_eventKind::Chest, 2).lifeTime = 2;
-    put(_eventKind::Meteor, 3).lifeTime = 1;
+    addEvent(_eventKind::Debris, 1);
+    addEvent(_eventKind::Chest, 2)->lifeTime = 2;
+    addEvent(_eventKind::Meteor, 3)->lifeTime = 1;
     screens.floorsOnScreen = {3};
     tick(1);
     EXPECT_THAT(floorsOf(kStartPlanet), ElementsAre(1, 2, 3));
@@ -133,10 +129,10 @@ TEST_F(FloorEvent, TheExplorationManagerPaysRubiesInsteadOfPlacing) {
 TEST_F(FloorEvent, ClearingAllChestsPaysEachOfThemOnce) {
     game().setFloorInfo(kStartPlanet, 20);
     game().setFloorInfo(kPlanetVenus, 20);
-    put(_eventKind::Chest, 1).rubyReward = 3;
-    put(_eventKind::Chest, 2).rubyReward = 4;
-    put(_eventKind::Debris, 3);
-    put(_eventKind::Chest, 1, kPlanetVenus).rubyReward = 10;
+    addEvent(_eventKind::Chest, 1)->rubyReward = 3;
+    addEvent(_eventKind::Chest, 2)->rubyReward = 4;
+    addEvent(_eventKind::Debris, 3);
+    addEvent(_eventKind::Chest, 1, kPlanetVenus)->rubyReward = 10;
     events().removeEventQueue(_eventKind::Chest);
     EXPECT_EQ(screens.floorReloads, 1);
 

@@ -1,109 +1,23 @@
-// The rules alone, on a virtual clock and in a temporary directory, with screens that only take notes.
+// A launched game without screens, to be played, left and restarted.
 #pragma once
 
-#include "engine/platform/Files.h"
-#include "engine/platform/Platform.h"
-#include "engine/scene/Director.h"
-#include "state/Ports.h"
-#include "state/hEventManager.h"
-#include "state/hGameControl.h"
-#include "state/hGameData.h"
-#include "state/hMissionManager.h"
-#include "tests/support/TempDirectory.h"
-
-#include <fmt/core.h>
-#include <gmock/gmock.h>
+#include "tests/state/RulesFixture.h"
 
 #include <cmath>
-#include <map>
 
-struct NotingScreens : HudPort, MinePort, SurfacePort, PopupPort, BridgePort, SoundPort {
-    struct Completion {
-        _popupKind kind;
-        _planetKind planet;
-        int item;
-        bool operator==(const Completion&) const = default;
-    };
-
-    void setCompleteBuild(_popupKind kind, _planetKind planet, int item) override {
-        completed.push_back({kind, planet, item});
-    }
-    void setRestBuildComplete(_popupKind kind, _planetKind planet, int item) override {
-        completedAway.push_back({kind, planet, item});
-    }
-    void setDrillEffect(_popupKind kind, int item) override { completed.push_back({kind, kCurrentPlanet, item}); }
-    bool setPopupRestBuildComplete() override { return !completedAway.empty(); }
-    bool checkToturial(_tutorialKind kind, bool) override {
-        lessons.push_back(kind);
-        return lessonsStart;
-    }
-    void setFloorOpen(int64_t floor) override { floorsOpened.push_back(floor); }
-    void leaveForRestReward() override { ++sceneLeft; }
-    void setBuilding(_buildingKind, _buildType type) override { surface.push_back(type); }
-    void setNextPlanet(_planetKind planet) override { nextPlanet = planet; }
-    void resetDrillInfo(bool) override { drillPowerShown = hGameControl::getInstance()->getMaxPower(); }
-    void addNewsBadge(_popupKind family, bool) override { badge = family; }
-    void removeNewsBadge(_popupKind) override { badge = _popupKind::None; }
-    void JniMessage(JavaRequest request, int) override { requests.push_back(request); }
-    void setAchievementRecode(_achieveType type, int) override { achievements.push_back(type); }
-    void setLeaderBoardRecode(_leaderBoardList board, int64_t score) override { scores[board] = score; }
-    void setMusicOn(bool on) override { musicOn = on; }
-
-    bool lessonsStart = false;
-    std::vector<Completion> completed;
-    std::vector<Completion> completedAway;
-    std::vector<_tutorialKind> lessons;
-    std::vector<int64_t> floorsOpened;
-    std::vector<_buildType> surface;
-    std::vector<JavaRequest> requests;
-    std::vector<_achieveType> achievements;
-    std::map<_leaderBoardList, int64_t> scores;
-    int sceneLeft = 0;
-    _planetKind nextPlanet = kCurrentPlanet;
-    _popupKind badge = _popupKind::None;
-    int64_t drillPowerShown = 0;
-    bool musicOn = true;
-};
-
-class GameFixture : public testing::Test {
+class GameFixture : public RulesFixture {
 protected:
     using Save = _saveGameDataKind;
     using Popup = _popupKind;
     using Entries = std::map<std::string, std::string>;
 
-    static constexpr int64_t kNoonInJune = 1'781'524'800; // 15 June 2026, 12:00 UTC
-
     // Without an asset directory the game runs on the round figures of writeRoundTables, which no tuning changes.
-    explicit GameFixture(std::string assets = {}) : roundTables(assets.empty()) {
-        setTimeZone("UTC0");
-        engine::PlatformSetup setup;
-        setup.assetDirectory = roundTables ? directory.path() : std::move(assets);
-        setup.writableDirectory = directory.path();
-        setup.seed = 1;
-        setup.clock = clock;
-        engine::installPlatform(std::move(setup));
-        if (roundTables)
+    explicit GameFixture(const std::string& assets = {}) {
+        if (assets.empty())
             writeRoundTables();
-        attachPort<HudPort>(&screens);
-        attachPort<MinePort>(&screens);
-        attachPort<SurfacePort>(&screens);
-        attachPort<PopupPort>(&screens);
-        attachPort<BridgePort>(&screens);
-        attachPort<SoundPort>(&screens);
+        else
+            useAssets(assets);
         launch();
-    }
-
-    ~GameFixture() override {
-        hGameControl::destroyInstance();
-        engine::director().reset();
-        engine::resetPlatform();
-        setTimeZone("UTC0");
-        EXPECT_EQ(engine::Node::liveCount(), 0);
-    }
-
-    static void setTimeZone(const char* zone) {
-        setenv("TZ", zone, 1);
-        tzset();
     }
 
     void launch() {
@@ -157,18 +71,11 @@ protected:
         game->resetMainQuestProgress(true);
     }
 
-    eventInfo* addEvent(_eventKind kind, int floor, _planetKind planet = kStartPlanet) {
-        return events->eventList[planet].emplace_back(eventInfo::createwithEventInfo(kind, floor));
-    }
-
     std::string saved(const std::string& key, const char* fileName = kProgressFileName) const {
         const auto file = engine::PropertyList::load(directory.file(fileName));
         return file && file->contains(key) ? *file->find(key) : "(none)";
     }
 
-    TempDirectory directory;
-    std::shared_ptr<engine::VirtualClock> clock = std::make_shared<engine::VirtualClock>(kNoonInJune);
-    NotingScreens screens;
     hGameControl* game = nullptr;
     hGameData* data = nullptr;
     hEventManager* events = nullptr;
@@ -180,9 +87,8 @@ private:
     // target 1 but those that count, which have 100; even steps pay 500 gold, odd ones 7 rubies.
     void writeRoundTables() const {
         const auto write = [this](const std::string& name, std::string rows) {
-            std::filesystem::create_directories(directory.file("data"));
             rows.pop_back();
-            engine::files().write(directory.file("data/data_json_" + name + ".json"), "[" + rows + "]");
+            writeTable(name, "[" + rows + "]");
         };
         const auto costRow = [](const char* kind, int ability) {
             return fmt::format(R"({{"kind":"{}","class":1,"firstability":{},"cost":1,"time":1,"mineral_no1":1,)"
@@ -207,10 +113,5 @@ private:
                                  step % 2 == 0 ? 500 : 0);
         }
         write("mainquest", steps);
-        for (const char* unused :
-             {"manager", "buildmanager", "planetinfo", "advancelab", "purification", "bonusboxdata", "unitinfo"})
-            write(unused, " ");
     }
-
-    bool roundTables;
 };

@@ -138,12 +138,12 @@ TEST_F(MissionRules, RewardsTakenCountTowardsTheAchievement) {
     missions().mission[Mission::Depth].level = 4;
     missions().isMissionClear(Mission::Refinery, 1);
     missions().setRewardComplet(Mission::Refinery);
-    EXPECT_EQ(screens.achievements[_achieveType::MissionLevels], 5);
+    EXPECT_EQ(screens.achievementProgress[_achieveType::MissionLevels], 5);
 
     missions().mission[Mission::Depth].level = 20;
     missions().isMissionClear(Mission::OpenChests, 3);
     missions().setRewardComplet(Mission::OpenChests);
-    EXPECT_EQ(screens.achievements[_achieveType::MissionLevels], 21);
+    EXPECT_EQ(screens.achievementProgress[_achieveType::MissionLevels], 21);
 }
 
 TEST_F(MissionRules, ComposesTitlesAndDescriptions) {
