@@ -105,10 +105,11 @@ void ScreenTour::startMiddleGame() {
 
 void ScreenTour::stopAt(const std::string& name) {
     passBy(name);
+    ++stopCount_;
     if (const char* root = std::getenv("GRAVENSOLE_SHOTS")) {
         const auto folder = std::filesystem::path(root) / kLanguageTags.at(driver.options().language);
         std::filesystem::create_directories(folder);
-        driver.shot(folder / fmt::format("{}-{:02}-{}.png", leg_, ++stopCount_, name));
+        driver.shot(folder / fmt::format("{}-{:02}-{}.png", leg_, stopCount_, name));
     }
 }
 
@@ -119,6 +120,12 @@ void ScreenTour::passBy(const std::string& name) {
 
 void ScreenTour::tourMainScreen() {
     leg_ = "main";
+    startGame();
+    driver.wait(kQuestPanelSeconds);
+    screen().setPlanetPannel(true);
+    stopAt("planets-locked");
+    driver.close();
+
     startMiddleGame();
     screen().setPlanetPannel(true);
     stopAt("planets");
@@ -150,7 +157,7 @@ void ScreenTour::tourNews() {
     for (int number = 0; number < kNewsKindCount; ++number) {
         game().endNews();
         game().newsKind = static_cast<NewsKind>(number);
-        game().newsPercent = 25;
+        game().newsPercent = -25; // the widest figure
         game().newsTimeLeft = kNewsSeconds;
         screen().createNewsPannel();
         driver.wait(kSettleSeconds);
@@ -166,6 +173,10 @@ void ScreenTour::tourPopups() {
             mission.state = MissionState::InProgress;
     for (const auto& [kind, name] : kPopups)
         tourList(kind, name);
+    for (const PackageOffer offer : {PackageOffer::Second, PackageOffer::Complete}) {
+        game().packageOfferState = offer;
+        tourList(Kind::ShopPackage, "shop-pack");
+    }
     tourBuildPhases();
 }
 
@@ -245,6 +256,9 @@ void ScreenTour::tourCardDialogs() {
     popups().setUpgreadPopup(nullptr, BonusCard::MiningSpeed);
     stopAt("card-level");
     driver.back();
+    popups().setBonusCardToRubyPopup(nullptr, BonusCard::MiningSpeed);
+    stopAt("card-exchange");
+    driver.back();
     popups().setCardChangePopup();
     stopAt("card-trade");
     driver.back();
@@ -287,15 +301,15 @@ void ScreenTour::tourNotices() {
 
 void ScreenTour::tourLessons() {
     leg_ = "lesson";
-    startGame([](hGameControl& game) { game.unitInfo[kStartPlanet][0].level = 0; });
-    driver.wait(kQuestPanelSeconds);
+    startNewGame();
     for (int number = 0; number < kTutorialCount; ++number) {
         const auto lesson = static_cast<_tutorialKind>(number);
-        game().tutorialDone[lesson] = false;
         game().resourceNum[kFirstResource] += 50;
-        ASSERT_TRUE(screen().checkToturial(lesson, true)) << "lesson " << number;
-        ASSERT_TRUE(LessonFollower(driver).finishLesson([&] { stopAt(fmt::format("lesson{}", number)); }))
-            << "lesson " << number;
+        const std::string name = fmt::format("lesson{}", number);
+        const int stopsBefore = stopCount_;
+        screen().checkToturial(lesson, true);
+        ASSERT_TRUE(LessonFollower(driver).finishLesson([&] { stopAt(name); })) << name;
+        ASSERT_GT(stopCount_, stopsBefore) << name << " has said nothing";
         popups().closeAllPopup();
     }
 }
