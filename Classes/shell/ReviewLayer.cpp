@@ -9,6 +9,7 @@
 namespace {
 
 constexpr engine::Size kFrameSize{620, 440};
+constexpr engine::Size kQuestionBox{580, 200};
 constexpr int kLastAsking = 15;
 constexpr int kRated = 18;
 
@@ -28,7 +29,10 @@ bool ReviewLayer::init() {
     storeCount(countAfterAsking(hGameControl::getInstance()->reviewCount));
     auto* frame = open(kFrameSize);
     addLabel(this, hGameControl::getNationWord(_nationWord::Review), at(0.5f, 0.34f).plus(0, -20),
-             {.size = 42, .fitWidth = kFrameSize.width - 40, .align = engine::Align::Centre});
+             {.size = 42,
+              .box = kQuestionBox,
+              .align = engine::Align::Centre,
+              .verticalAlign = engine::VerticalAlign::Centre});
     addButton(this, kYesButtonPicture, Button::Rate, at(0.5f, 0.18f));
     addButton(frame, kCloseButtonPicture, Button::Close, at(0.98f, 0.98f));
     return true;

@@ -6,6 +6,7 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 
@@ -13,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr double kReferenceSize = 32;
+constexpr double kLatinLineMiddle = 0.346; // above the baseline, as a share of the font size
 constexpr std::size_t kMostRemembered = 2048;
 constexpr int kLargestImage = 4096;
 
@@ -52,6 +54,28 @@ int wrapWidthOf(const TextBlock& block) {
     return block.wrapWidth > 0 ? pango_units_from_double(block.wrapWidth / scaleOf(block)) : -1;
 }
 
+// The default rules would break a line between any two Korean syllables, and after the slash of "(3/20)".
+void keepWordsWhole(PangoLayout* layout) {
+    const char* const text = pango_layout_get_text(layout);
+    PangoAttrList* attributes = pango_attr_list_new();
+    for (const char* word = text; *word;) {
+        const char* const end = word + std::strcspn(word, " \n");
+        bool whole = false;
+        for (const char* at = word; at < end && !whole; at = g_utf8_next_char(at))
+            whole =
+                (*word == '(' && *at == '/') || g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL;
+        if (whole) {
+            PangoAttribute* noBreaks = pango_attr_allow_breaks_new(FALSE);
+            noBreaks->start_index = static_cast<guint>(word - text);
+            noBreaks->end_index = static_cast<guint>(end - text);
+            pango_attr_list_insert(attributes, noBreaks);
+        }
+        word = *end ? end + 1 : end;
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
 Layout layOut(const TextBlock& block) {
     Layout layout(pango_layout_new(context()), g_object_unref);
     PangoFontDescription* font = pango_font_description_new();
@@ -65,6 +89,8 @@ Layout layOut(const TextBlock& block) {
     char* valid = g_utf8_make_valid(block.text.data(), static_cast<gssize>(block.text.size()));
     pango_layout_set_text(layout.get(), valid, -1);
     g_free(valid);
+    if (block.wrapWidth > 0)
+        keepWordsWhole(layout.get());
     return layout;
 }
 
@@ -80,6 +106,14 @@ bool hasBrokenWord(PangoLayout* layout) {
             return true;
     }
     return false;
+}
+
+// The Devanagari and Thai fonts keep much room below the baseline, which would push the marks above their letters
+// out of a plate made for Latin text.
+double baselineDrop(PangoLayout* layout) {
+    PangoRectangle line;
+    pango_layout_line_get_extents(pango_layout_get_line_readonly(layout, 0), nullptr, &line);
+    return std::max(0.0, kLatinLineMiddle * kReferenceSize + pango_units_to_double(line.y + line.height / 2));
 }
 
 Metrics metricsOf(PangoLayout* layout) {
@@ -122,6 +156,17 @@ int countMissingGlyphs(const TextBlock& block) {
     return pango_layout_get_unknown_glyphs_count(layOut(block).get());
 }
 
+std::size_t endOfLetter(const std::string& text, std::size_t position) {
+    if (position == 0 || position >= text.size() || !g_utf8_validate(text.c_str(), -1, nullptr))
+        return position;
+    constexpr int kViramaClass = 9; // joins the consonants on its two sides
+    const char* cut = text.c_str() + position;
+    while (*cut && (g_unichar_ismark(g_utf8_get_char(cut)) ||
+                    g_unichar_combining_class(g_utf8_get_char(g_utf8_prev_char(cut))) == kViramaClass))
+        cut = g_utf8_next_char(cut);
+    return static_cast<std::size_t>(cut - text.c_str());
+}
+
 Image rasteriseText(const TextBlock& block) {
     const Size size = measureText(block);
     Image image{std::min(static_cast<int>(size.width) + 2 * kTextMargin, kLargestImage),
@@ -135,7 +180,7 @@ Image rasteriseText(const TextBlock& block) {
     const Layout layout = layOut(block);
     cairo_translate(canvas, kTextMargin, kTextMargin);
     cairo_scale(canvas, scaleOf(block), scaleOf(block));
-    cairo_move_to(canvas, -metricsOf(layout.get()).left, 0);
+    cairo_move_to(canvas, -metricsOf(layout.get()).left, baselineDrop(layout.get()));
     cairo_set_source_rgb(canvas, 1, 1, 1);
     // Drawn as outlines: the glyph cache would otherwise keep a copy of every font at every size ever shown.
     pango_cairo_layout_path(canvas, layout.get());

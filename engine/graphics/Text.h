@@ -26,6 +26,8 @@ Size measureText(const TextBlock& block);
 bool breaksInsideWord(const TextBlock& block);
 // How many characters no installed font can draw.
 int countMissingGlyphs(const TextBlock& block);
+// The first byte position from `position` on where a cut parts no letter from its marks and splits no conjunct.
+std::size_t endOfLetter(const std::string& text, std::size_t position);
 
 // Accents and overhangs reach outside the measured size, so the image has this many pixels around it.
 inline constexpr int kTextMargin = 6;

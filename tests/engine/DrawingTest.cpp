@@ -126,6 +126,14 @@ TEST_F(Drawing, LongTextsWrapAndShrinkIntoTheirBox) {
     }
 }
 
+TEST(Text, AKoreanWordOrACounterGoesToTheNextLineWhole) {
+    for (const auto& [first, last] : {std::pair("우주선을", "만들었습니다"), std::pair("Dig", "(100/1000)")}) {
+        const std::string text = std::string(first) + " " + last;
+        const float almostEnough = measureText({text}).width - 5;
+        EXPECT_NEAR(measureText({.text = text, .wrapWidth = almostEnough}).width, measureText({last}).width, 1) << text;
+    }
+}
+
 TEST_F(Table, BuildsAndDrawsOnlyTheRowsInView) {
     EXPECT_EQ(table->shownCells().size(), 5u);
     table->setContentOffset(1000);

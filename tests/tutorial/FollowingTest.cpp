@@ -168,6 +168,17 @@ TEST_F(LessonTest, ATapFirstCompletesTheSpeechAndNothingButTheFocusMovesAFocused
     EXPECT_FALSE(shows(MainTag::QuitDialog));
 }
 
+TEST_F(LessonTest, TheTypewriterNeverShowsHalfOfAThaiOrHindiLetter) {
+    startLesson(Lesson::Intro);
+    ASSERT_TRUE(follower.awaitStep());
+    hud().tutorialSpeechText = "ที่ड्रिल";
+    hud().setTutorial_Speech(256, 24);
+    for (const char* shown : {"ที่", "ที่", "ที่", "ที่ड्रि", "ที่ड्रि", "ที่ड्रि", "ที่ड्रि", "ที่ड्रिल"}) {
+        EXPECT_EQ(hud().tutorialSpeechLabel->text(), shown);
+        driver.wait(0.01, 0.01);
+    }
+}
+
 TEST_F(LessonTest, TheTypewriterStepsByWholeCharactersOfAnyWidth) {
     startLesson(Lesson::Intro);
     ASSERT_TRUE(follower.awaitStep());

@@ -58,7 +58,7 @@ void GameUI::checkTutorial_Speech(int count) {
     if (!box)
         return;
     const std::size_t shown = count < 1 ? std::string::npos : bytesOfCharacters(tutorialSpeechText, count);
-    tutorialSpeechLabel->setText(tutorialSpeechText.substr(0, shown));
+    tutorialSpeechLabel->setText(tutorialSpeechText.substr(0, endOfLetter(tutorialSpeechText, shown)));
     if (shown != std::string::npos) {
         box->scheduleOnce(kTypewriter, kSecondsPerCharacter, [this, count] { checkTutorial_Speech(count + 1); });
         return;
