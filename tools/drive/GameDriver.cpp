@@ -49,7 +49,7 @@ void GameDriver::launch() {
         .seed = options_.seed,
         .clock = clock_,
         .audio = audio_,
-        .http = engine::makeCurlHttp(),
+        .http = options_.http ? options_.http : engine::makeCurlHttp(),
         .java = java_,
     });
     serviceHosts() = options_.hosts;
@@ -89,10 +89,12 @@ void GameDriver::frame(double seconds) {
     moveClock(seconds);
     if (application_)
         director().update(seconds);
-    endIfQuit();
+    endStep();
 }
 
-void GameDriver::endIfQuit() {
+void GameDriver::endStep() {
+    if (afterEachStep && application_)
+        afterEachStep();
     if (director().hasEnded())
         close();
 }
@@ -131,7 +133,7 @@ void GameDriver::hold(engine::Vec2 point, double seconds) {
     director().touchBegan(point);
     wait(seconds);
     director().touchEnded(point);
-    endIfQuit();
+    endStep();
 }
 
 void GameDriver::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
@@ -142,12 +144,12 @@ void GameDriver::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
         frame(kFrameSeconds);
     }
     director().touchEnded(to);
-    endIfQuit();
+    endStep();
 }
 
 void GameDriver::back() {
     director().keyReleased(engine::Key::Back);
-    endIfQuit();
+    endStep();
 }
 
 bool GameDriver::tapButton(const ButtonQuery& query) {

@@ -22,6 +22,7 @@ struct DriverOptions {
     int language = 0;
     std::map<std::string, std::string> javaAnswers; // by method name
     ServiceHosts hosts;
+    std::shared_ptr<engine::Http> http; // empty: the real client
 };
 
 // The game is a set of singletons, so only one driver can have it launched at a time.
@@ -77,13 +78,16 @@ public:
     // Throws std::runtime_error when nothing can be drawn or written.
     void shot(const std::string& pngPath);
 
+    // Called after every frame, touch and key, for a tool that watches the game closely.
+    std::function<void()> afterEachStep;
+
     DriverOptions& options() { return options_; }
     engine::ScriptedJava& java() { return *java_; }
     engine::SilentAudio& audio() { return *audio_; }
 
 private:
     void frame(double seconds);
-    void endIfQuit();
+    void endStep();
 
     DriverOptions options_;
     std::shared_ptr<engine::VirtualClock> clock_;
