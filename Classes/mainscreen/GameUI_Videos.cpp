@@ -64,6 +64,7 @@ void GameUI::setRewardAdBtn(bool enable) {
 void GameUI::requestSpeedVideo() {
     hNetworkMessage::getInstance()->requestRewardedVideo([planet = hGameControl::getInstance()->nowPlanetKind] {
         hGameControl& game = *hGameControl::getInstance();
+        const hGameControl::SaveBatch batch(game, hGameControl::WriteOrder::OptionsFirst);
         game.speedX2Time[planet] += kSpeedVideoSeconds;
         game.gameData_Save(_saveGameDataKind::SpeedX2Time, kAllEntries);
         port<HudPort>().resetSpeedX2Time();

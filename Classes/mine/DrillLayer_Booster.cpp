@@ -49,7 +49,7 @@ void saveBooster() {
 
 // Holds on to no drill: a video's reward may come long after the one that asked for it is gone.
 void grantBooster(BoosterKind kind) {
-    const hGameControl::SaveBatch batch(game());
+    const hGameControl::SaveBatch batch(game(), hGameControl::WriteOrder::OptionsFirst);
     game().boosterKind[game().nowPlanetKind] = kind;
     secondsLeft() = boosterDuration();
     saveBooster();

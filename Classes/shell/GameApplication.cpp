@@ -27,9 +27,7 @@ void leave() {
     if (!hGameControl::isInstance())
         return;
     hGameControl& game = *hGameControl::getInstance();
-    // Either way there is a new stamp, after which an unpaid offline reward could not be worked out again.
-    if (!game.prepayRestReward())
-        game.gameData_Save(screens::mainScene() ? _saveGameDataKind::Full : _saveGameDataKind::SaveTime);
+    game.gameData_Save(screens::mainScene() ? _saveGameDataKind::Full : _saveGameDataKind::SaveTime);
 }
 
 } // namespace

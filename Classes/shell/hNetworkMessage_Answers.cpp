@@ -26,6 +26,13 @@ std::vector<std::string> splitList(std::string_view text, std::size_t most) {
     return entries;
 }
 
+Product worthOf(_jniInfo info) {
+    if (info.kind == JavaMessage::Gift)
+        return {.rubies = std::max(info.value, 0)};
+    const bool isProduct = info.kind == JavaMessage::Purchased && info.value >= 0 && info.value < kProductCount;
+    return isProduct ? kProducts[info.value] : Product{};
+}
+
 } // namespace
 
 void hNetworkMessage::RiceiveGooglePlayMsg(std::span<const char> bytes) {
@@ -110,6 +117,11 @@ bool hNetworkMessage::enterForeground() {
 }
 
 void hNetworkMessage::holdBack(_jniInfo info) {
+    // The Java side will not send it again.
+    const Product worth = worthOf(info);
+    const hGameControl::SaveBatch batch(*game());
+    game()->oweMoney(_moneyOrderKind::Ruby, worth.rubies);
+    game()->oweMoney(_moneyOrderKind::Key, worth.keys);
     heldBack_.push_back(info);
     runAfter(kHoldBackSeconds, [this] { deliverOldest(); });
 }
@@ -120,6 +132,10 @@ void hNetworkMessage::deliverOldest() {
         return;
     const _jniInfo info = heldBack_.front();
     heldBack_.pop_front();
+    const Product worth = worthOf(info);
+    const hGameControl::SaveBatch batch(*game());
+    game()->settleMoney(_moneyOrderKind::Ruby, worth.rubies);
+    game()->settleMoney(_moneyOrderKind::Key, worth.keys);
     DelayReceiveIntMessage(info);
 }
 
@@ -162,7 +178,7 @@ void hNetworkMessage::restoreFromCloud() {
     hGameControl* state = game();
     state->reloadRestoredProgress();
     screens::confirmGiftNotices();
-    // The time away and the lesson under way belonged to the progress that has been replaced.
+    // An offline reward that waited has been paid or replaced by now, and the lesson under way goes with its scene.
     state->restTime = 0;
     state->tutorialSteps.clear();
     state->nowTutorialKind = _tutorialKind::None;

@@ -241,6 +241,7 @@ enum class _tutorialKind {
 };
 
 enum class _moneyOrderKind { Coin = 0, Ruby = 1, Key = 2 };
+inline constexpr std::array kMoneyKinds = {_moneyOrderKind::Coin, _moneyOrderKind::Ruby, _moneyOrderKind::Key};
 
 enum class _buildingKind { GameMachine = 0, AdvanceLab = 1, Refinery = 2, SpaceCenter = 3, Launcher = 4, Shuttle = 5 };
 

@@ -82,6 +82,11 @@ public:
     int64_t getMoney(_moneyOrderKind kind) const;
     // Credits and saves.
     void grantMoney(_moneyOrderKind kind, int64_t amount);
+    // For money that is the player's already but is credited a little later, at a notice's button say. It is on record
+    // meanwhile, and should the game be killed the next launch pays it. Settle it in one SaveBatch with the credit.
+    void oweMoney(_moneyOrderKind kind, int64_t amount);
+    void settleMoney(_moneyOrderKind kind, int64_t amount) { oweMoney(kind, -amount); }
+    int64_t getOwedMoney(_moneyOrderKind kind) const { return owedMoney_[kind]; }
     // Pays and ends the planet's disturbance, counts it for its mission, leaves the floor at 0 hit points and saves
     // it all. Nothing when none runs.
     void payVeinReward(_planetKind planet);
@@ -165,8 +170,8 @@ public:
     void beforeReckonRestReward();
     RestReward getRestReward();
     void restResourceAdd(int multiplier);
-    // For a player who leaves before claiming the offline reward: pays the plain one and saves, once. Its notice can
-    // still double it. False when there was nothing to pay.
+    // Comes before any new stamp, after which an unclaimed offline reward could not be worked out again: pays the plain
+    // one and saves, once. Its notice can still double it. False when there was nothing to pay.
     bool prepayRestReward();
     // Ends the offline reward: adds its minerals and saves. Answers the gold still owed, for the caller to credit in
     // the same SaveBatch.
@@ -187,11 +192,17 @@ public:
     void autoSaveEtcGameData();
     void savedGame_Save(bool flag);
 
+    // A kill can fall between the two files, and the player must not be the loser: what he gains is written first.
+    enum class WriteOrder {
+        ProgressFirst, // a reward, before the event that paid it is struck off
+        OptionsFirst,  // a booster or the end of a news, before its price
+    };
+
     // While one lives, saves gather in memory and each file is written once, at its end: a price and what it bought
     // then reach the disk together or not at all.
     class SaveBatch {
     public:
-        explicit SaveBatch(hGameControl& game);
+        explicit SaveBatch(hGameControl& game, WriteOrder order = WriteOrder::ProgressFirst);
         ~SaveBatch();
         SaveBatch(const SaveBatch&) = delete;
         SaveBatch& operator=(const SaveBatch&) = delete;
@@ -322,13 +333,21 @@ private:
     engine::PropertyList& editProgress();
     engine::PropertyList& editOptions(bool markNewFile);
     void writeEditedFiles();
+    bool writeProgress();
+    bool writeOptions();
+    void saveOwedMoney();
+    void payOwedMoney();
 
     SaveFile progressFile_;
     SaveFile optionsFile_;
     SaveFile cloudFlagFile_;
     int openBatches_ = 0;
+    bool writeDue_ = false; // the open batch has saved something
+    WriteOrder writeOrder_ = WriteOrder::ProgressFirst;
+    // These two last until the disk has taken them.
     bool progressEdited_ = false;
     std::optional<engine::PropertyList> editedOptions_;
+    EnumArray<_moneyOrderKind, int64_t, kMoneyKinds.size()> owedMoney_{};
     bool saleUnsaved_ = false;            // the automatic sale has earned gold since the gold was last saved
     std::optional<int64_t> saveUnixTime_; // the moment of saveTime, where the file tells it
 };

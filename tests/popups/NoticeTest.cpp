@@ -133,6 +133,22 @@ TEST_F(NoticeTest, ASpaceSearchPaysWhatItShowsEvenToAPlayerWhoLeaves) {
     EXPECT_EQ(game().ruby, rubies);
 }
 
+TEST_F(NoticeTest, AKillNeitherLosesNorDoublesWhatIsStillToBeCredited) {
+    startGame();
+    screen().OpenSpaceSearchPopup();
+    const int64_t found = game().getOwedMoney(_moneyOrderKind::Ruby);
+    ASSERT_GT(found, 0);
+    driver.sendInt(JavaMessage::Gift, 40);
+    driver.wait(kCloseSeconds);
+    driver.sendInt(JavaMessage::Purchased, kProductFirstBundle);
+    ASSERT_EQ(game().ruby, 0);
+    for (int kills = 0; kills < 2; ++kills) {
+        killAndRelaunch();
+        EXPECT_EQ(game().ruby, found + 40 + 1200);
+        EXPECT_EQ(game().bonusKey, 10);
+    }
+}
+
 TEST_F(NoticeTest, AnInterruptedIntroductionBeginsAgainAfterTheOfflineReward) {
     startNewGame();
     restartGame(kAwaySeconds);
@@ -227,6 +243,13 @@ TEST_F(OfflineRewardTest, QuittingAtTheNoticePaysThePlainReward) {
     restartGame();
     expectPaid(1);
     EXPECT_FALSE(shows(MainTag::ReturnNotice));
+}
+
+TEST_F(OfflineRewardTest, SurvivesAKillAfterAnyNewStamp) {
+    waitForMainScene();
+    driver.sendBytes(JavaMessage::VideoWatched);
+    killAndRelaunch();
+    expectPaid(1);
 }
 
 TEST_F(OfflineRewardTest, QuittingAtTheLogoKeepsTheRewardAndTheBuilds) {

@@ -253,6 +253,30 @@ TEST_F(Saves, ADamagedFileIsKeptAsideAndANewOneBegun) {
     }
 }
 
+TEST_F(Saves, WhatThePlayerLosesIsNotWrittenWithoutWhatHeGains) {
+    using Order = hGameControl::WriteOrder;
+    game->gameData_Save(Save::Full);
+    for (const auto& [order, first, second] : {std::tuple{Order::ProgressFirst, kProgressFileName, kOptionsFileName},
+                                               {Order::OptionsFirst, kOptionsFileName, kProgressFileName}}) {
+        const auto read = [this](const char* name) { return engine::files().read(directory.file(name)); };
+        const auto oldFirst = read(first), oldSecond = read(second);
+        const std::string obstacle = directory.file(first) + ".tmp";
+        std::filesystem::create_directory(obstacle);
+        {
+            const hGameControl::SaveBatch batch(*game, order);
+            ++game->bonusKey;
+            ++game->miniGameMaxScore;
+            game->gameDatas_Save({Save::BonusKey, Save::MiniGameMaxScore});
+        }
+        EXPECT_EQ(read(second), oldSecond) << second;
+
+        std::filesystem::remove(obstacle);
+        game->gameData_Save(Save::UserId);
+        EXPECT_NE(read(first), oldFirst) << "any later save catches up";
+        EXPECT_NE(read(second), oldSecond);
+    }
+}
+
 TEST_F(Saves, ACloudRestoreTakesOverOnlyWhenItCanBeRead) {
     const std::string path = directory.file(kProgressFileName);
     engine::PropertyList restored;

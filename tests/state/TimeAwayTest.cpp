@@ -43,6 +43,7 @@ TEST_F(TimeAway, CountsFromAMinuteToTwoHours) {
         EXPECT_EQ(reward.coin, each.coin);
         EXPECT_EQ(reward.minutes, each.minutes);
         EXPECT_EQ(game->miniGameDelay, each.gameMachineWait);
+        game->restTime = 0; // or the next stamp would pay this reward
     }
 }
 
@@ -60,6 +61,7 @@ TEST_F(TimeAway, MineralsFillTheStorageAndNoMore) {
         EXPECT_NEAR(game->getRestReward().fillPercent, each.fillPercent, 0.001);
         game->restResourceAdd(each.multiplier);
         EXPECT_NEAR(game->resourceNum[0], each.after, 0.001);
+        game->restTime = 0;
     }
 }
 

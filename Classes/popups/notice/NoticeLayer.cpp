@@ -35,6 +35,13 @@ bool playsClick(NoticeButton code) {
     }
 }
 
+void payOwedRubies(int64_t amount, Vec2 from, int pictures) {
+    hGameControl& game = *hGameControl::getInstance();
+    const hGameControl::SaveBatch batch(game);
+    game.settleMoney(_moneyOrderKind::Ruby, amount);
+    port<HudPort>().actionThrowMoney(_moneyOrderKind::Ruby, from, amount, pictures, true);
+}
+
 // Goes on with whatever the notice held up. False when a lesson has taken over.
 bool resumeGame(GravensoleGame& screen) {
     hGameControl& game = *hGameControl::getInstance();
@@ -76,6 +83,8 @@ NoticeLayer* NoticeLayer::createWithNotice(noticeType type, _localizingKind text
     notice->type = type;
     notice->textNo = text;
     notice->amount = amount;
+    if (type == noticeType::RubyGift || type == noticeType::SpaceSearch)
+        hGameControl::getInstance()->oweMoney(_moneyOrderKind::Ruby, amount);
     notice->initWithNotice(percent);
     return notice;
 }
@@ -154,7 +163,7 @@ void NoticeLayer::collectRubies() {
 
 void NoticeLayer::confirmGift(Vec2 from) {
     if (type == noticeType::RubyGift)
-        port<HudPort>().actionThrowMoney(_moneyOrderKind::Ruby, from + Vec2{0, 30}, amount, kLeastGiftPictures, true);
+        payOwedRubies(amount, from + Vec2{0, 30}, kLeastGiftPictures);
 }
 
 void NoticeLayer::requestNewsVideo() {
@@ -196,7 +205,7 @@ void NoticeLayer::collectSpaceSearchReward() {
     if (std::exchange(closing, true))
         return;
     const Vec2 from = kScreen.centre() - Vec2{0, panel->height() / 2};
-    port<HudPort>().actionThrowMoney(_moneyOrderKind::Ruby, from, amount, kLeastRewardPictures, true);
+    payOwedRubies(amount, from, kLeastRewardPictures);
     removeFromParent();
 }
 

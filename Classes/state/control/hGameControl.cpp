@@ -87,6 +87,7 @@ bool hGameControl::init() {
 
     const bool clockSetBack = checkForgery();
     gameData_Load();
+    payOwedMoney();
     if (clockSetBack) {
         applyRollbackPenalty();
         port<BridgePort>().JniMessage(JavaRequest::SaveToCloud);
@@ -232,6 +233,13 @@ void hGameControl::grantMoney(_moneyOrderKind kind, int64_t amount) {
         credit(ruby, Save::Ruby);
     else
         credit(bonusKey, Save::BonusKey);
+}
+
+void hGameControl::oweMoney(_moneyOrderKind kind, int64_t amount) {
+    if (amount == 0)
+        return;
+    owedMoney_[kind] = saturatingAdd(owedMoney_[kind], amount);
+    saveOwedMoney();
 }
 
 void hGameControl::payVeinReward(_planetKind planet) {

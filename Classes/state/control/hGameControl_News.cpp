@@ -113,6 +113,7 @@ void hGameControl::activateNews() {
 }
 
 void hGameControl::endNews() {
+    const SaveBatch batch(*this, WriteOrder::OptionsFirst);
     // The multiplier goes first, or the popups would be redrawn with the figures of the news.
     newsFactor.fill(1.0f);
     destroyNewsEffect();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <utility>
 
 namespace {
 
@@ -31,6 +32,12 @@ std::optional<int64_t> levelOfSecondItem(const _propertyInfo& part) {
     if (part.item < 1)
         return std::nullopt;
     return part.item == 1 ? part.nowLv : kMaxItemLevel;
+}
+
+// These move every second and wait for the full save. Any other step counts a deed, which may have had a price.
+bool followsProduction(Quest step) {
+    return step == Quest::HoldCoin || step == Quest::MineFirstResource || step == Quest::HoldMidResource ||
+           step == Quest::HoldRareResource;
 }
 
 // The progress that the state itself shows; nothing where it shows none.
@@ -107,7 +114,9 @@ bool hGameControl::checkMainQuest(_questKind step, int64_t value, bool add) {
     if (!isQuestStep(step) || (add && value == 0))
         return false;
     const int64_t progress = add ? saturatingAdd<int64_t>(mainQuestProgress, value) : value;
-    mainQuestProgress = std::min(saturate<int>(progress), mainQuestTarget);
+    const int before = std::exchange(mainQuestProgress, std::min(saturate<int>(progress), mainQuestTarget));
+    if (mainQuestProgress != before && !followsProduction(step))
+        gameData_Save(_saveGameDataKind::MainQuest);
     port<HudPort>().resetQuestPannel(true);
     return true;
 }

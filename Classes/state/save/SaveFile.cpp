@@ -15,9 +15,8 @@ std::optional<engine::PropertyList> SaveFile::read() {
     return entries;
 }
 
-void SaveFile::write(const engine::PropertyList& entries) {
-    if (clearDamage())
-        entries.save(path_);
+bool SaveFile::write(const engine::PropertyList& entries) {
+    return clearDamage() && entries.save(path_);
 }
 
 bool SaveFile::clearDamage() {

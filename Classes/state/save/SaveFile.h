@@ -11,7 +11,7 @@ public:
     bool exists() const;
     // Nothing when the file is missing or damaged. A damaged file is moved aside, for support to rescue.
     std::optional<engine::PropertyList> read();
-    void write(const engine::PropertyList& entries);
+    bool write(const engine::PropertyList& entries);
 
 private:
     bool clearDamage();

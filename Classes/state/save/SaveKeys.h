@@ -53,6 +53,7 @@ inline constexpr const char* kChangeNum = "eSaveKind_ChangeNum";
 inline constexpr const char* kSaveTime = "eSaveKind_SaveTime";
 inline constexpr const char* kSaveTimeUtc = "eSaveKind_SaveTimeUtc";
 inline constexpr const char* kPackageOffer = "eSaveKind_PackageOffer";
+inline constexpr const char* kOwedMoney = "eSaveKind_OwedMoney";
 
 // The cloud flag file.
 inline constexpr const char* kCloudRestored = "bSavedGame";

@@ -259,6 +259,17 @@ bool hGameControl::savedGameData_Load() {
     return found;
 }
 
+void hGameControl::payOwedMoney() {
+    if (!savedGameDict || !savedGameDict->contains(savekey::kOwedMoney))
+        return;
+    decltype(owedMoney_) owed{};
+    setStructInfo(owed, record(*savedGameDict, savekey::kOwedMoney), 0, kMaxInt64);
+    const SaveBatch batch(*this);
+    for (const _moneyOrderKind kind : kMoneyKinds)
+        grantMoney(kind, owed[kind]);
+    saveOwedMoney();
+}
+
 void hGameControl::reSavedGameData() {
     if (optionsFile_.read())
         progressFile_.write(progressFile_.read().value_or(PropertyList()));
@@ -267,7 +278,7 @@ void hGameControl::reSavedGameData() {
 void hGameControl::etcGameData_Load() {
     // Made here in any case, as its timer starts with it.
     hEventManager::getInstance();
-    const auto file = optionsFile_.read();
+    const auto file = editedOptions_ ? editedOptions_ : optionsFile_.read();
     if (!file)
         return;
     loadSettings(*file, *this);
@@ -286,13 +297,17 @@ void hGameControl::savedGame_Load() {
 }
 
 void hGameControl::reloadRestoredProgress() {
+    const SaveBatch batch(*this);
     // A restore that brought nothing readable must not cost the progress in hand, which is written back below.
     if (auto restored = progressFile_.read()) {
         savedGameDict = std::move(restored);
+        // The time away belonged to the progress that has been replaced.
+        restTime = 0;
         restRewardList.clear();
         savedGameData_Load();
         port<PopupPort>().setNextPlanet(planetAfter(nowPlanetKind));
     }
+    saveOwedMoney();
     // The restored stamp is another device's, whose clock may be ahead of this one.
     gameData_Save(_saveGameDataKind::SaveTime);
 }

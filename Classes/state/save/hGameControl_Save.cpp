@@ -221,8 +221,10 @@ bool isUnderWay(const Record& record) {
 
 } // namespace
 
-hGameControl::SaveBatch::SaveBatch(hGameControl& game) : game_(game) {
+hGameControl::SaveBatch::SaveBatch(hGameControl& game, WriteOrder order) : game_(game) {
     ++game_.openBatches_;
+    if (order == WriteOrder::OptionsFirst)
+        game_.writeOrder_ = order;
 }
 
 hGameControl::SaveBatch::~SaveBatch() {
@@ -231,21 +233,37 @@ hGameControl::SaveBatch::~SaveBatch() {
 }
 
 void hGameControl::writeEditedFiles() {
-    // The progress first: should the game die between the two, a reward is at worst offered again, not lost.
-    if (std::exchange(progressEdited_, false) && savedGameDict)
-        progressFile_.write(*savedGameDict);
-    if (const auto options = std::exchange(editedOptions_, std::nullopt))
-        optionsFile_.write(*options);
+    // The second file waits while the disk refuses the first. The next save, whatever it is for, tries both again.
+    if (std::exchange(writeDue_, false)) {
+        const bool optionsFirst = writeOrder_ == WriteOrder::OptionsFirst;
+        if (optionsFirst ? writeOptions() : writeProgress())
+            optionsFirst ? writeProgress() : writeOptions();
+    }
+    if (!editedOptions_)
+        writeOrder_ = WriteOrder::ProgressFirst;
+}
+
+bool hGameControl::writeProgress() {
+    progressEdited_ = progressEdited_ && savedGameDict && !progressFile_.write(*savedGameDict);
+    return !progressEdited_;
+}
+
+bool hGameControl::writeOptions() {
+    if (editedOptions_ && optionsFile_.write(*editedOptions_))
+        editedOptions_.reset();
+    return !editedOptions_;
 }
 
 PropertyList& hGameControl::editProgress() {
     if (!savedGameDict)
         savedGameDict = progressFile_.read().value_or(PropertyList());
     progressEdited_ = true;
+    writeDue_ = true;
     return *savedGameDict;
 }
 
 PropertyList& hGameControl::editOptions(bool markNewFile) {
+    writeDue_ = true;
     if (!editedOptions_)
         editedOptions_ = optionsFile_.read();
     if (!editedOptions_) {
@@ -273,9 +291,9 @@ void hGameControl::gameDatas_Save(std::initializer_list<SaveItem> items) {
 
 void hGameControl::stageProgress(std::initializer_list<SaveItem> items) {
     const SaveBatch batch(*this);
-    const bool writeDue = progressEdited_;
+    const bool wasDue = writeDue_;
     gameDatas_Save(items);
-    progressEdited_ = writeDue;
+    writeDue_ = wasDue;
 }
 
 void hGameControl::savedGameData_Save(_saveGameDataKind kind, int index) {
@@ -308,6 +326,7 @@ void hGameControl::saveDataSetObject(_saveGameDataKind kind, int index) {
         hGameData::getInstance()->resetBonusReckoning(static_cast<BonusCard>(index));
         return file.set(at(savekey::kBonusCard, index), recordText(bonusInfo[index].level, bonusInfo[index].count));
     case Save::SaveTime:
+        prepayRestReward();
         takeStamp();
         file.set(savekey::kSaveTime, recordText(saveTime));
         return file.set(savekey::kSaveTimeUtc, recordText(saveTime, saveUnixTime_.value_or(0)));
@@ -346,6 +365,14 @@ void hGameControl::setRubyEntry() {
     missions->rubyEarned = saturatingAdd(missions->rubyEarned, earned);
     missions->isMissionClear(Mission::EarnRubies, missions->rubyEarned);
     gameData_Save(Save::MissionTotals);
+}
+
+void hGameControl::saveOwedMoney() {
+    const SaveBatch batch(*this);
+    if (owedMoney_ == decltype(owedMoney_){})
+        editProgress().erase(savekey::kOwedMoney);
+    else
+        editProgress().set(savekey::kOwedMoney, arrayText(owedMoney_));
 }
 
 // What changes by itself as time passes; everything else is saved by whoever changes it.
