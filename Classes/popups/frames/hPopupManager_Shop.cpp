@@ -57,8 +57,9 @@ void hPopupManager::setPackageLayer_Info(Sprite* panel, PackageOffer offer) {
     panel->setColor(complete ? kGrey : kWhite);
     if (complete) {
         MenuItem* done = addPackageButton(panel, kCompleteButtonPicture);
-        addCaption(done, Text::PackageComplete, at(0.5f, 0.48f),
-                   {.size = kButtonTextSize, .fitWidth = done->width() * 0.9f});
+        // Below the sign, whose tick fills it.
+        addCaption(done, Text::PackageComplete, at(0.5f, -0.22f),
+                   {.size = kButtonTextSize, .fitWidth = done->width() * 2});
     } else {
         addBuyButton(panel, first ? kProductFirstOffer : kProductSecondOffer);
     }
