@@ -125,7 +125,7 @@ TEST_F(HeldRowTest, KeysAreExchangedAtRisingPricesThatFollowTheNews) {
     driver.wait(1.1);
     ASSERT_EQ(game().getNewsFactor(), 0.5f);
     constexpr _resourceKind kUnmined = 2;
-    const _exchangeData& offer = data().exchangeData[kUnmined];
+    const _exchangeData offer = data().exchangeData[kUnmined]; // a copy: the tables go with a kill
     // Three trades cost 1, 1.5 and 2 times the base amount, halved by the news.
     game().resourceNum[kUnmined] = 2.25 * offer.cost + 7;
     open(Kind::BonusBox);
