@@ -3,7 +3,6 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <span>
 #include <sstream>
 #include <stdexcept>
@@ -94,13 +93,17 @@ Layer readLayer(Words words) {
 double frequencyOf(const std::string& pitch) {
     if (pitch == "x")
         return kConcertPitch;
-    static const std::regex kPitch("([A-G])([#b]?)([0-8])");
-    std::smatch parts;
-    if (!std::regex_match(pitch, parts, kPitch))
+    // A letter, an optional sharp or flat, and an octave: "C4", "F#3", "Bb2".
+    const bool withAccidental = pitch.size() == 3;
+    const std::string_view letters = "C D EF G A B";
+    const std::size_t letter = pitch.empty() || pitch[0] == ' ' ? letters.npos : letters.find(pitch[0]);
+    const char accidentalSign = withAccidental ? pitch[1] : ' ';
+    const char octave = pitch.empty() ? ' ' : pitch.back();
+    if ((pitch.size() != 2 && !withAccidental) || letter == letters.npos || octave < '0' || octave > '8' ||
+        (withAccidental && accidentalSign != '#' && accidentalSign != 'b'))
         throw std::runtime_error('"' + pitch + "\" is no note");
-    const int letter = static_cast<int>(std::string_view("C D EF G A B").find(parts.str(1)));
-    const int accidental = (parts[2] == "#") - (parts[2] == "b");
-    const int aboveA4 = (std::stoi(parts[3]) - 4) * 12 + letter + accidental - 9;
+    const int accidental = (accidentalSign == '#') - (accidentalSign == 'b');
+    const int aboveA4 = (octave - '0' - 4) * 12 + static_cast<int>(letter) + accidental - 9;
     return kConcertPitch * std::exp2(aboveA4 / 12.0);
 }
 
