@@ -65,6 +65,16 @@ TEST_F(TradeRowTest, TheLessonsSaleIsQueuedOnceAndIsVoidAfterTheLesson) {
     EXPECT_EQ(game().resourceNum, before.resourceNum);
 }
 
+TEST_F(TradeRowTest, TheLessonsUnlockOfTheFirstResourceIsSaved) {
+    startGame([](hGameControl& game) { game.sellLock[kFirstResource] = true; });
+    game().setPlayGame(false);
+    game().nowTutorialKind = _tutorialKind::Selling;
+    open(Kind::ResourceSell);
+    ASSERT_FALSE(game().sellLock[kFirstResource]);
+    killAndRelaunch();
+    EXPECT_FALSE(game().sellLock[kFirstResource]);
+}
+
 TEST_F(TradeRowTest, TheShopsRowsSellTheirOwnPack) {
     constexpr int kSmallestRow = 5;
     startGame([](hGameControl& game) { game.ruby = 300; });

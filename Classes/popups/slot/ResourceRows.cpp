@@ -6,6 +6,8 @@
 #include "shell/hSound.h"
 #include "state/Saturate.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -46,7 +48,8 @@ void sellAll(_resourceKind resource, Vec2 coinStart) {
 
 // The lesson presses the first row's button for the player. The press needs no row, and is void after the lesson.
 void queueLessonSale() {
-    gameState().sellLock[kFirstResource] = false;
+    if (std::exchange(gameState().sellLock[kFirstResource], false))
+        gameState().gameData_Save(_saveGameDataKind::SellLock, kFirstResource);
     gameState().slotCallbacks = {[] {
         if (!inSellingLesson())
             return;
