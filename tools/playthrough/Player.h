@@ -5,12 +5,15 @@
 #include "mainscreen/HudIds.h"
 #include "mine/HeadquarterLayer.h"
 #include "popups/PopupIds.h"
+#include "popups/popupSlotImg.h"
 #include "tools/drive/GameDriver.h"
 #include "tools/drive/LessonFollower.h"
 #include "tools/playthrough/Timeline.h"
 
+#include <functional>
 #include <optional>
 #include <ostream>
+#include <span>
 
 struct Goal {
     std::optional<int> questStep; // stop once this quest step is reached
@@ -61,9 +64,11 @@ private:
     void sell();
     bool openBottom(HudButton button);
     bool openTab(PopupButton tab);
-    void spendInList(int mostActs);
+    // Taps the buttons of those codes in the open list, cheapest first, until nothing more is bought.
+    void spendInList(int mostActs, std::span<const SlotCode> codes);
     bool tryCandidate(const Candidate& candidate);
-    void openSurfaceBuilding(SurfaceButton building, int mostActs);
+    // Scrolls up to the building, opens it and does what is to be done inside.
+    void openSurfaceBuilding(SurfaceButton building, const std::function<void()>& inside);
     void useBooster();
     void openBoxes();
 

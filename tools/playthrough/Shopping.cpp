@@ -14,14 +14,19 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
 
 namespace {
 
 constexpr int kMostActsPerList = 12;
+constexpr std::array kBuyCodes = {SlotCode::Buy,         SlotCode::Train, SlotCode::LevelUp, SlotCode::ManagerLevelUp,
+                                  SlotCode::ManagerWork, SlotCode::Plain};
+constexpr std::array kTradeCodes = {SlotCode::Exchange};
 constexpr double kPopupSlideSeconds = 0.4;
 constexpr double kStorageToSellAt = 0.6;
 constexpr int kRubyBoosterPrice = 100;
 constexpr double kManagerShare = 0.1;
+constexpr int kSpareRubies = 1000;
 
 hGameControl& game() {
     return *hGameControl::getInstance();
@@ -153,22 +158,25 @@ void Player::shop() {
         if (isLocked(family.button) || !openBottom(family.button))
             continue;
         if (family.tabs.empty())
-            spendInList(kMostActsPerList);
+            spendInList(kMostActsPerList, kBuyCodes);
         for (const PopupButton tab : family.tabs)
             if (openTab(tab))
-                spendInList(kMostActsPerList);
+                spendInList(kMostActsPerList, kBuyCodes);
         closePopups();
     }
+    const auto spend = [this] { spendInList(kMostActsPerList, kBuyCodes); };
     if (game().buildingMarking[kStartPlanet][_buildingKind::AdvanceLab])
-        openSurfaceBuilding(SurfaceButton::AdvanceLab, kMostActsPerList);
+        openSurfaceBuilding(SurfaceButton::AdvanceLab, spend);
     if (game().buildingMarking[kStartPlanet][_buildingKind::Refinery])
-        openSurfaceBuilding(SurfaceButton::Refinery, kMostActsPerList);
+        openSurfaceBuilding(SurfaceButton::Refinery, spend);
     if (game().isQuestStep(_questKind::UseBooster))
         useBooster();
-    if (game().isQuestStep(_questKind::OpenBoxes))
+    // Spare rubies buy cards.
+    if (game().buildingMarking[kStartPlanet][_buildingKind::SpaceCenter] &&
+        (game().isQuestStep(_questKind::OpenBoxes) || game().bonusKey > 0 || game().ruby >= kSpareRubies))
         openBoxes();
     if (game().isQuestStep(_questKind::MiniGameScore) || game().miniGameDelay <= 0)
-        openSurfaceBuilding(SurfaceButton::GameMachine, 0);
+        openSurfaceBuilding(SurfaceButton::GameMachine, {});
     sell();
 }
 
@@ -229,17 +237,14 @@ void Player::sell() {
     closePopups();
 }
 
-void Player::spendInList(int mostActs) {
-    static constexpr std::array kSpendCodes = {SlotCode::Buy,         SlotCode::Train,
-                                               SlotCode::LevelUp,     SlotCode::ManagerLevelUp,
-                                               SlotCode::ManagerWork, SlotCode::Plain};
+void Player::spendInList(int mostActs, std::span<const SlotCode> codes) {
     std::set<std::pair<int, int>> refused;
     for (int acts = 0; acts < mostActs;) {
         const std::vector<ScreenNode> nodes = screenNodes();
         std::vector<Candidate> candidates;
         for (const ScreenNode& node : nodes) {
             if (node.type != ScreenNode::Type::Button || !node.reachable || !node.enabled ||
-                std::ranges::find(kSpendCodes, static_cast<SlotCode>(node.id)) == kSpendCodes.end() || !rowOf(node))
+                std::ranges::find(codes, static_cast<SlotCode>(node.id)) == codes.end() || !rowOf(node))
                 continue;
             Candidate candidate{node.rect.centre(), node.id, 0, node.id == toInt(SlotCode::ManagerWork)};
             for (const ScreenNode& inside : nodes) {
@@ -301,15 +306,15 @@ bool Player::tryCandidate(const Candidate& candidate) {
     return true;
 }
 
-void Player::openSurfaceBuilding(SurfaceButton building, int mostActs) {
+void Player::openSurfaceBuilding(SurfaceButton building, const std::function<void()>& inside) {
     closePopups();
     tap(HudButton::ScrollToSurface);
     settle(1);
     if (const auto found = buttonIn<HeadquarterLayer>(toInt(building))) {
         driver_.tap(found->rect.centre());
         settle(kPopupSlideSeconds);
-        if (mostActs > 0 && !popups().popupStack.empty())
-            spendInList(mostActs);
+        if (inside && !popups().popupStack.empty())
+            inside();
         closePopups();
     }
     if (!GravensoleGame::getInstance()->hasChild(MainTag::MiniGame)) {
@@ -335,5 +340,34 @@ void Player::useBooster() {
 
 // The boxes of the space centre, bought with keys from the exchange.
 void Player::openBoxes() {
-    openSurfaceBuilding(SurfaceButton::SpaceCenter, 0);
+    openSurfaceBuilding(SurfaceButton::SpaceCenter, [this] {
+        openTab(PopupButton::BonusBoxTab);
+        if (game().isQuestStep(_questKind::OpenBoxes))
+            spendInList(kMostActsPerList, kTradeCodes);
+        for (const PopupButton offer :
+             {PopupButton::BuyNormalBoxes, PopupButton::BuyNormalBox, PopupButton::BuyRoyalBox}) {
+            const auto button = buttonIn<hPopupManager>(toInt(offer));
+            if (!button)
+                continue;
+            const int64_t keys = game().bonusKey, rubies = game().ruby;
+            driver_.tap(button->rect.centre());
+            settle(0.5);
+            if (shopOrShortfallShown()) {
+                driver_.back();
+                settle(0.3);
+                continue;
+            }
+            if (game().bonusKey < keys || game().ruby < rubies)
+                acted();
+            // The cards are dealt one by one, and the last tap closes the box.
+            for (int tap = 0; tap < 40 && GravensoleGame::getInstance()->hasChild(MainTag::BoxPresentation); ++tap) {
+                if (const auto close = reachableButton(HudButton::CloseBox))
+                    driver_.tap(close->rect.centre());
+                else
+                    driver_.tap(kScreen.centre());
+                settle(0.3);
+            }
+            break;
+        }
+    });
 }
