@@ -1,0 +1,182 @@
+#include "tools/playthrough/Player.h"
+
+#include "mine/GravensoleGame.h"
+#include "popups/NoticeLayer.h"
+#include "popups/hPopupManager.h"
+#include "shell/GameExitLayer.h"
+#include "shell/Screens.h"
+#include "state/GameClock.h"
+#include "state/MainTags.h"
+#include "state/hGameControl.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr double kHour = 3600;
+constexpr double kFrameSeconds = 0.1;
+constexpr double kThinkSeconds = 2;
+constexpr int kMostFailedLessonSteps = 30;
+
+hGameControl& game() {
+    return *hGameControl::getInstance();
+}
+
+bool shows(MainTag tag) {
+    return screens::mainScene() && screens::mainScene()->hasChild(tag);
+}
+
+int openPlanets() {
+    return static_cast<int>(std::ranges::count_if(kPlanetOrder, [](_planetKind p) { return game().isPlanetOpen(p); }));
+}
+
+bool built(_buildingKind building) {
+    return game().buildingMarking[kStartPlanet][building];
+}
+
+} // namespace
+
+double Player::playSeconds() const {
+    return static_cast<double>(gameClockNow()) - startClock_;
+}
+
+Player::Outcome Player::play(const Goal& goal) {
+    driver_.launch();
+    startClock_ = static_cast<double>(gameClockNow());
+    driver_.waitUntil([] { return screens::mainScene() && screens::mainScene()->isRunning(); }, 60);
+    int failedSteps = 0;
+    for (;;) {
+        noteMilestones();
+        if (reached(goal))
+            return Outcome::Reached;
+        if (playSeconds() > goal.hours * kHour)
+            return Outcome::OutOfTime;
+        if (playSeconds() - timeline_.lastAct() > goal.stuckHours * kHour || failedSteps > kMostFailedLessonSteps)
+            return Outcome::Stuck;
+        if (!driver_.isRunning()) {
+            driver_.launch();
+            continue;
+        }
+        if (LessonFollower::isLessonRunning()) {
+            failedSteps = followLesson() ? 0 : failedSteps + 1;
+            continue;
+        }
+        if (clearScreen())
+            continue;
+        claim();
+        if (playSeconds() >= nextShopping_) {
+            shop();
+            // Early on every minute counts; later the prices move slowly.
+            nextShopping_ = playSeconds() + (playSeconds() < kHour ? 15 : playSeconds() < 5 * kHour ? 40 : 90);
+        }
+        think(kThinkSeconds);
+    }
+}
+
+bool Player::reached(const Goal& goal) const {
+    if (goal.questStep && game().mainQuestIdx >= *goal.questStep)
+        return true;
+    return goal.planets && openPlanets() >= *goal.planets;
+}
+
+void Player::noteMilestones() {
+    const double now = playSeconds();
+    if (const _tutorialKind lesson = game().nowTutorialKind;
+        lesson != _tutorialKind::None && !std::exchange(lessonsShown_[lesson], true))
+        timeline_.mark(now, fmt::format("lesson {}", toInt(lesson)));
+    while (questShown_ < game().mainQuestIdx)
+        timeline_.mark(now, fmt::format("quest step {}", ++questShown_));
+    while (planetsShown_ < openPlanets())
+        timeline_.mark(now, fmt::format("planet {}", ++planetsShown_));
+    if (!floor50Shown_ && game().getFloor(kStartPlanet) >= 50)
+        timeline_.mark(now, "floor 50 of the first planet"), floor50Shown_ = true;
+    if (!labShown_ && built(_buildingKind::AdvanceLab))
+        timeline_.mark(now, "laboratory"), labShown_ = true;
+    if (!refineryShown_ && built(_buildingKind::Refinery))
+        timeline_.mark(now, "refinery"), refineryShown_ = true;
+}
+
+std::string Player::whereabouts() const {
+    const hGameControl& state = game();
+    std::string popups;
+    for (const _popupKind kind : hPopupManager::getInstance()->popupStack)
+        popups += fmt::format(" {}", toInt(kind));
+    return fmt::format("at {} of play, lesson {}, quest step {}, planet {} floor {}, {} gold, {} rubies, popups [{}]",
+                       playTime(playSeconds()), toInt(state.nowTutorialKind), state.mainQuestIdx,
+                       planetSlot(state.nowPlanetKind) + 1, state.getFloor(), state.coin, state.ruby, popups);
+}
+
+void Player::acted() {
+    timeline_.act(playSeconds());
+}
+
+void Player::think(double seconds) {
+    driver_.wait(seconds, kFrameSeconds);
+}
+
+void Player::settle(double seconds) {
+    driver_.wait(seconds, kFrameSeconds);
+}
+
+bool Player::tap(const ButtonQuery& query) {
+    return driver_.tapButton(query);
+}
+
+bool Player::followLesson() {
+    if (!follower_.awaitStep())
+        return !LessonFollower::isLessonRunning();
+    if (!follower_.followStep())
+        return false;
+    acted();
+    return true;
+}
+
+// Whatever covers the mine: notices, presentations, the mini-game, a dialog.
+bool Player::clearScreen() {
+    if (!screens::mainScene() || !screens::mainScene()->isRunning()) {
+        settle(0.5);
+        return true;
+    }
+    if (shows(MainTag::Title) || shows(MainTag::PlanetFade) || shows(MainTag::DrillExchange)) {
+        settle(0.5);
+        return true;
+    }
+    if (shows(MainTag::MiniGame)) {
+        playMiniGame();
+        return true;
+    }
+    if (shows(MainTag::QuitDialog) || shows(MainTag::ReviewPrompt)) {
+        driver_.back();
+        return true;
+    }
+    if (shows(MainTag::BoxPresentation)) {
+        if (!tap(HudButton::CloseBox))
+            driver_.tap(kScreen.centre());
+        settle();
+        return true;
+    }
+    static constexpr std::array kNotices = {MainTag::ReturnNotice,  MainTag::GiftNotice, MainTag::SpaceSearchNotice,
+                                            MainTag::BadNewsNotice, MainTag::HelpNotice, MainTag::ResourceInfo};
+    if (std::ranges::none_of(kNotices, shows))
+        return false;
+    bool tapped = false;
+    for (const NoticeButton button : {NoticeButton::Collect, NoticeButton::BuildsSeen, NoticeButton::Confirm})
+        if (!tapped && tap(button)) {
+            tapped = true;
+            acted();
+        }
+    if (!tapped && !tap(NoticeButton::Close))
+        driver_.back();
+    settle();
+    return true;
+}
+
+void Player::closePopups() {
+    for (int tries = 0; tries < 6 && !hPopupManager::getInstance()->popupStack.empty(); ++tries) {
+        driver_.back();
+        settle();
+    }
+}

@@ -1,0 +1,373 @@
+// Spending: the popups of the bottom bar and of the surface, cheapest price first, and selling what no build needs.
+#include "mainscreen/HudIds.h"
+#include "mine/DrillLayer.h"
+#include "mine/GravensoleGame.h"
+#include "mine/HeadquarterLayer.h"
+#include "popups/PopupIds.h"
+#include "popups/hPopupManager.h"
+#include "popups/popupSlotImg.h"
+#include "state/hGameControl.h"
+#include "state/hGameData.h"
+#include "tools/playthrough/Finding.h"
+#include "tools/playthrough/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <span>
+
+namespace {
+
+constexpr int kMostActsPerList = 12;
+constexpr std::array kBuyCodes = {SlotCode::Buy,         SlotCode::Train, SlotCode::LevelUp, SlotCode::ManagerLevelUp,
+                                  SlotCode::ManagerWork, SlotCode::Plain};
+constexpr std::array kTradeCodes = {SlotCode::Exchange};
+constexpr double kPopupSlideSeconds = 0.4;
+constexpr double kStorageToSellAt = 0.6;
+constexpr int kRubyBoosterPrice = 100;
+constexpr double kManagerShare = 0.1;
+constexpr int kSpareRubies = 1000;
+
+hGameControl& game() {
+    return *hGameControl::getInstance();
+}
+
+hPopupManager& popups() {
+    return *hPopupManager::getInstance();
+}
+
+bool isLocked(HudButton button) {
+    const auto* bottom = std::ranges::find(kBottomButtons, button, &BottomButton::code);
+    return bottom != kBottomButtons.end() && !game().tutorialDone[bottom->lesson];
+}
+
+// What a purchase changes, and time alone does not.
+std::vector<int64_t> progress() {
+    const hGameControl& s = game();
+    std::vector<int64_t> marks{s.mainQuestIdx,
+                               s.bonusKey,
+                               s.carInfo.item,
+                               s.carInfo.nowLv,
+                               toInt(s.carInfo.state),
+                               s.buildManager.item,
+                               toInt(s.buildManager.state),
+                               s.spaceDevInfo.devCount,
+                               s.spaceDevInfo.devStep,
+                               toInt(s.spaceDevInfo.state)};
+    const auto addPart = [&marks](const _propertyInfo& part) {
+        marks.insert(marks.end(), {part.item, part.nowLv, toInt(part.state)});
+    };
+    for (int planet = 0; planet < kPlanetCount; ++planet) {
+        for (const auto* parts : {&s.equipInfo, &s.elevatorInfo, &s.drillHeadInfo, &s.drillBodyInfo, &s.drillTailInfo})
+            addPart((*parts)[planet]);
+        for (const _unitInfo& unit : s.unitInfo[planet])
+            marks.insert(marks.end(), {unit.level, unit.exp});
+        for (const bool building : s.buildingMarking[planet])
+            marks.push_back(building);
+        marks.push_back(toInt(s.boosterKind[planet]));
+    }
+    for (const _managerInfo& manager : s.managerInfo)
+        marks.insert(marks.end(), {manager.number, manager.level, manager.timeLeft > 0});
+    marks.insert(marks.end(), s.advanceLab.begin(), s.advanceLab.end());
+    marks.insert(marks.end(), s.purification.begin(), s.purification.end());
+    for (const _bonusInfo& card : s.bonusInfo)
+        marks.insert(marks.end(), {card.level, card.count});
+    return marks;
+}
+
+// "1.23B" and the like, as a number.
+double parsePrice(const std::string& text) {
+    static constexpr std::string_view kSuffixes = "ABCDE";
+    std::string digits;
+    double scale = 1;
+    for (const char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.')
+            digits += c;
+        else if (const auto at = kSuffixes.find(c); at != std::string_view::npos)
+            scale = std::pow(1000.0, static_cast<double>(at) + 1);
+    }
+    return digits.empty() ? 0 : std::atof(digits.c_str()) * scale;
+}
+
+bool shopOrShortfallShown() {
+    for (const _popupKind kind : popups().popupStack)
+        if (kind == _popupKind::ShopGold || kind == _popupKind::ShopRuby || kind == _popupKind::ShopPackage)
+            return true;
+    return buttonIn<hPopupManager>(toInt(PopupButton::CloseDeficient)).has_value();
+}
+
+// The minerals that the next build of each thing asks for, by how many.
+PerResource<double> mineralsNeeded() {
+    PerResource<double> needed{};
+    const hGameControl& s = game();
+    const hGameData& data = *hGameData::getInstance();
+    const auto need = [&needed](const auto& kinds, const auto& amounts) {
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            if (isResource(kinds[i]))
+                needed[kinds[i]] = std::max(needed[kinds[i]], static_cast<double>(amounts[i]));
+    };
+    for (const _popupKind kind : {_popupKind::Equip, _popupKind::Elevator, _popupKind::DrillHead, _popupKind::DrillBody,
+                                  _popupKind::DrillTail, _popupKind::Car}) {
+        const int next = s.getState(kind, StateField::Item) + 1;
+        const BuildState state = s.getBuildState(kind);
+        if (next < kItemCount && (state == BuildState::Buy || state == BuildState::Make)) {
+            const _costRelevant& cost = data.partCost[getPopupPerCostKind(kind)][next];
+            need(cost.resourceKind, cost.resourceAmount);
+        }
+    }
+    for (const _costRelevant& building : data.buildCost)
+        need(building.resourceKind, building.resourceAmount);
+    const int slot = s.spaceDevInfo.devCount - 1;
+    if (slot >= 0 && slot < kPlanetCount && s.spaceDevInfo.devStep < kSpaceStageCount) {
+        const _planetData& planet = data.planetData[slot];
+        need(planet.stageResourceKind[s.spaceDevInfo.devStep], planet.stageResourceAmount[s.spaceDevInfo.devStep]);
+    }
+    return needed;
+}
+
+const popupSlotImg* rowOf(const ScreenNode& node) {
+    for (const engine::Node* at = node.node.get(); at; at = at->parent())
+        if (const auto* row = dynamic_cast<const popupSlotImg*>(at))
+            return row;
+    return nullptr;
+}
+
+} // namespace
+
+struct Player::Candidate {
+    engine::Vec2 centre;
+    int code;
+    double price;
+    bool rubies;
+};
+
+void Player::shop() {
+    closePopups();
+    struct Family {
+        HudButton button;
+        std::vector<PopupButton> tabs;
+    };
+    static const std::vector<Family> kFamilies = {
+        {HudButton::Unit, {PopupButton::UnitTab, PopupButton::EquipTab, PopupButton::ElevatorTab}},
+        {HudButton::Drill, {PopupButton::DrillHeadTab, PopupButton::DrillBodyTab, PopupButton::DrillTailTab}},
+        {HudButton::Car, {PopupButton::CarTab}},
+        {HudButton::Build, {}},
+        {HudButton::Manager, {}},
+    };
+    for (const Family& family : kFamilies) {
+        if (isLocked(family.button) || !openBottom(family.button))
+            continue;
+        if (family.tabs.empty())
+            spendInList(kMostActsPerList, kBuyCodes);
+        for (const PopupButton tab : family.tabs)
+            if (openTab(tab))
+                spendInList(kMostActsPerList, kBuyCodes);
+        closePopups();
+    }
+    const auto spend = [this] { spendInList(kMostActsPerList, kBuyCodes); };
+    if (game().buildingMarking[kStartPlanet][_buildingKind::AdvanceLab])
+        openSurfaceBuilding(SurfaceButton::AdvanceLab, spend);
+    if (game().buildingMarking[kStartPlanet][_buildingKind::Refinery])
+        openSurfaceBuilding(SurfaceButton::Refinery, spend);
+    if (game().isQuestStep(_questKind::UseBooster))
+        useBooster();
+    // Spare rubies buy cards.
+    if (game().buildingMarking[kStartPlanet][_buildingKind::SpaceCenter] &&
+        (game().isQuestStep(_questKind::OpenBoxes) || game().bonusKey > 0 || game().ruby >= kSpareRubies))
+        openBoxes();
+    if (game().isQuestStep(_questKind::MiniGameScore) || game().miniGameDelay <= 0)
+        openSurfaceBuilding(SurfaceButton::GameMachine, {});
+    sell();
+}
+
+bool Player::openBottom(HudButton button) {
+    closePopups();
+    if (!tap(button))
+        return false;
+    settle(kPopupSlideSeconds);
+    return !popups().popupStack.empty();
+}
+
+bool Player::openTab(PopupButton tab) {
+    if (const auto button = buttonIn<hPopupManager>(toInt(tab))) {
+        driver_.tap(button->rect.centre());
+        settle(kPopupSlideSeconds);
+    }
+    return !popups().popupStack.empty();
+}
+
+// Sells, row by row, what no coming build needs, once the storage is filling up.
+void Player::sell() {
+    hGameControl& s = game();
+    if (isLocked(HudButton::Car) ||
+        static_cast<double>(s.getLoadage_Now()) < kStorageToSellAt * static_cast<double>(s.gettotalLoadage()))
+        return;
+    if (!openBottom(HudButton::Car) || !openTab(PopupButton::SellTab))
+        return;
+    const PerResource<double> needed = mineralsNeeded();
+    bool soldAll = true;
+    for (int pass = 0; pass < 20; ++pass) {
+        bool sold = false;
+        for (const ScreenNode& button : findButtons(SlotCode::SellAll)) {
+            const popupSlotImg* row = rowOf(button);
+            if (!button.reachable || !button.enabled || !row)
+                continue;
+            const int resource = row->getSlotIndex();
+            if (!isResource(resource) || s.resourceNum[resource] < 1)
+                continue;
+            if (needed[resource] > 0) {
+                soldAll = false;
+                continue;
+            }
+            driver_.tap(button.rect.centre());
+            settle(0.2);
+            acted();
+            sold = true;
+            break;
+        }
+        if (!sold)
+            break;
+    }
+    // A full store mines nothing, so the needs give way to the mining.
+    if (!soldAll && s.getLoadage_Now() >= s.gettotalLoadage())
+        if (const auto button = buttonIn<hPopupManager>(toInt(PopupButton::SellAll))) {
+            driver_.tap(button->rect.centre());
+            acted();
+        }
+    closePopups();
+}
+
+void Player::spendInList(int mostActs, std::span<const SlotCode> codes) {
+    std::set<std::pair<int, int>> refused;
+    for (int acts = 0; acts < mostActs;) {
+        const std::vector<ScreenNode> nodes = screenNodes();
+        std::vector<Candidate> candidates;
+        for (const ScreenNode& node : nodes) {
+            if (node.type != ScreenNode::Type::Button || !node.reachable || !node.enabled ||
+                std::ranges::find(codes, static_cast<SlotCode>(node.id)) == codes.end() || !rowOf(node))
+                continue;
+            Candidate candidate{node.rect.centre(), node.id, 0, node.id == toInt(SlotCode::ManagerWork)};
+            for (const ScreenNode& inside : nodes) {
+                if (!node.rect.contains(inside.rect.centre()))
+                    continue;
+                if (inside.type == ScreenNode::Type::Label)
+                    candidate.price = std::max(candidate.price, parsePrice(inside.text));
+                if (inside.picture.find("ruby") != std::string::npos)
+                    candidate.rubies = true;
+            }
+            const auto key = std::pair(static_cast<int>(candidate.centre.y), candidate.code);
+            // Rubies are kept for what the quest asks, the booster above all.
+            const bool mayPayRubies = candidate.price + kRubyBoosterPrice <= static_cast<double>(game().ruby) &&
+                                      game().mainQuestIdx > toInt(_questKind::UseBooster);
+            // A manager's training only lengthens his work, so it gets what is left over.
+            const bool spare = candidate.code != toInt(SlotCode::ManagerLevelUp) ||
+                               candidate.price <= kManagerShare * static_cast<double>(game().coin) ||
+                               game().isQuestStep(_questKind::LevelManager);
+            if (!refused.contains(key) && spare && (!candidate.rubies || mayPayRubies))
+                candidates.push_back(candidate);
+        }
+        std::ranges::sort(candidates, {}, &Candidate::price);
+        bool spent = false;
+        for (const Candidate& candidate : candidates) {
+            if (tryCandidate(candidate)) {
+                spent = true;
+                break;
+            }
+            refused.insert({static_cast<int>(candidate.centre.y), candidate.code});
+        }
+        if (!spent)
+            return;
+        ++acts;
+    }
+}
+
+bool Player::tryCandidate(const Candidate& candidate) {
+    const std::vector<int64_t> before = progress();
+    const int64_t coin = game().coin, ruby = game().ruby;
+    driver_.tap(candidate.centre);
+    settle(0.3);
+    if (shopOrShortfallShown()) {
+        if (const auto close = buttonIn<hPopupManager>(toInt(PopupButton::CloseDeficient)))
+            driver_.tap(close->rect.centre());
+        else
+            driver_.back();
+        settle(0.3);
+        return false;
+    }
+    if (progress() == before && game().coin >= coin && game().ruby >= ruby)
+        return false;
+    acted();
+    if (log_)
+        *log_ << playTime(playSeconds()) << "  popup " << toInt(popups().getNowPopup()) << " button " << candidate.code
+              << " price " << candidate.price << ": gold " << coin << " -> " << game().coin << ", rubies " << ruby
+              << " -> " << game().ruby << '\n';
+    // A finished drill part is fitted in a short scene of its own.
+    driver_.waitUntil([] { return !GravensoleGame::getInstance()->hasChild(MainTag::DrillExchange); }, 5);
+    return true;
+}
+
+void Player::openSurfaceBuilding(SurfaceButton building, const std::function<void()>& inside) {
+    closePopups();
+    tap(HudButton::ScrollToSurface);
+    settle(1);
+    if (const auto found = buttonIn<HeadquarterLayer>(toInt(building))) {
+        driver_.tap(found->rect.centre());
+        settle(kPopupSlideSeconds);
+        if (inside && !popups().popupStack.empty())
+            inside();
+        closePopups();
+    }
+    if (!GravensoleGame::getInstance()->hasChild(MainTag::MiniGame)) {
+        tap(HudButton::ScrollToDrill);
+        settle(1);
+    }
+}
+
+void Player::useBooster() {
+    closePopups();
+    tap(HudButton::ScrollToDrill);
+    settle(1);
+    if (const auto button = buttonIn<DrillLayer>(toInt(DrillButton::RubyBooster));
+        button && game().ruby >= kRubyBoosterPrice) {
+        driver_.tap(button->rect.centre());
+        settle(0.5);
+        if (shopOrShortfallShown())
+            closePopups();
+        else
+            acted();
+    }
+}
+
+// The boxes of the space centre, bought with keys from the exchange.
+void Player::openBoxes() {
+    openSurfaceBuilding(SurfaceButton::SpaceCenter, [this] {
+        openTab(PopupButton::BonusBoxTab);
+        if (game().isQuestStep(_questKind::OpenBoxes))
+            spendInList(kMostActsPerList, kTradeCodes);
+        for (const PopupButton offer :
+             {PopupButton::BuyNormalBoxes, PopupButton::BuyNormalBox, PopupButton::BuyRoyalBox}) {
+            const auto button = buttonIn<hPopupManager>(toInt(offer));
+            if (!button)
+                continue;
+            const int64_t keys = game().bonusKey, rubies = game().ruby;
+            driver_.tap(button->rect.centre());
+            settle(0.5);
+            if (shopOrShortfallShown()) {
+                driver_.back();
+                settle(0.3);
+                continue;
+            }
+            if (game().bonusKey < keys || game().ruby < rubies)
+                acted();
+            // The cards are dealt one by one, and the last tap closes the box.
+            for (int tap = 0; tap < 40 && GravensoleGame::getInstance()->hasChild(MainTag::BoxPresentation); ++tap) {
+                if (const auto close = reachableButton(HudButton::CloseBox))
+                    driver_.tap(close->rect.centre());
+                else
+                    driver_.tap(kScreen.centre());
+                settle(0.3);
+            }
+            break;
+        }
+    });
+}
