@@ -77,6 +77,13 @@ TEST(SaveText, RecordsAreReadLenientlyAndNeverPastTheirSlots) {
     }
 }
 
+TEST(SaveText, AFlagIsFalseOnlyWhenEmptyZeroOrFalse) {
+    const std::pair<const char*, bool> cases[] = {{"", false},  {"0", false}, {"false", false},
+                                                  {"0,", true}, {"1,", true}, {"no", true}};
+    for (const auto& [text, flag] : cases)
+        EXPECT_EQ(parseFlag(text), flag) << text;
+}
+
 TEST_F(Saves, AFirstStartWritesOnlyThePlayersIdentifier) {
     const std::string identifier = game->userId;
     EXPECT_EQ(identifier.size(), 12);
@@ -189,6 +196,11 @@ TEST_F(Saves, OnlyGrowthCountsAsEarnedAndTheLeaderboardGetsAllTheGold) {
     }
     EXPECT_EQ(missions->goldEarned, 800);
     EXPECT_EQ(saved("eSaveKind_Coin"), "0");
+    for (const int64_t rubies : {10, 15, 15}) {
+        game->ruby = rubies;
+        game->gameData_Save(Save::Ruby);
+    }
+    EXPECT_EQ(missions->rubyEarned, 15);
 
     game->grantMoney(_moneyOrderKind::Coin, 1'000'000);
     EXPECT_THAT(screens.achievements, IsEmpty());
