@@ -83,14 +83,25 @@ TEST_F(Widgets, DigitsAdvanceByTheirPicturesAndAGapForAnUnknownCharacter) {
 }
 
 TEST_F(Widgets, AGaugeShowsTimeLeft) {
-    auto* gauge = MYGauge::createwithFileName("game/event/event_img_disturbgaugebg.webp",
-                                              "game/event/event_img_disturbgauge.webp", 7450, true);
-    gauge->setEnableTimer(true, Align::Centre);
-    gauge->setSecPercentage(3725, false);
-    EXPECT_EQ(gauge->bar->percentage(), 50);
-    EXPECT_EQ(gauge->gaugeTimerLabel->getString(), "62m05s");
-    gauge->setSecPercentage(3725, true);
-    EXPECT_EQ(gauge->gaugeTimerLabel->getString(), "01h 02m 05s");
+    const struct {
+        float maximum;
+        int seconds;
+        bool withHours;
+        float percent;
+        const char* text;
+    } cases[] = {{7450, 3725, false, 50, "62m05s"},
+                 {7450, 3725, true, 50, "01h 02m 05s"},
+                 {100, 50, false, 50, "00m50s"},
+                 {100, 59, false, 59, "00m59s"},
+                 {7200, 3600, true, 50, "01h 00m 00s"}};
+    for (const auto& each : cases) {
+        auto* gauge = MYGauge::createwithFileName("game/event/event_img_disturbgaugebg.webp",
+                                                  "game/event/event_img_disturbgauge.webp", each.maximum, true);
+        gauge->setEnableTimer(true, Align::Centre);
+        gauge->setSecPercentage(each.seconds, each.withHours);
+        EXPECT_FLOAT_EQ(gauge->bar->percentage(), each.percent) << each.text;
+        EXPECT_EQ(gauge->gaugeTimerLabel->getString(), each.text);
+    }
 }
 
 TEST_F(Widgets, ALabelShrinksJustEnoughAndNeverToNothing) {

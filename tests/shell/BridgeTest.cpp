@@ -3,6 +3,8 @@
 #include "popups/hPopupManager.h"
 #include "shell/hNetworkMessage.h"
 #include "state/MainTags.h"
+#include "state/TextIds.h"
+#include "state/hGameData.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -48,6 +50,21 @@ TEST_F(BridgeTest, ListsOfAnyLengthAndOddMessagesDoNoHarm) {
         bridge().RiceiveGooglePlayMsg(bytes);
     EXPECT_TRUE(bridge().signedIn);
     EXPECT_EQ(saved("bSavedGame", kCloudFlagFileName), "");
+}
+
+TEST_F(BridgeTest, ANewLanguageReachesTheOpenPopups) {
+    startGame();
+    hPopupManager::getInstance()->setPopupLayer(_popupKind::ResourceSell, true);
+    driver.wait(0.1);
+    const auto sellAll = [] { return hGameData::getInstance()->getLocalizingName15(Text::SellAll); };
+    const std::string english = sellAll();
+    ASSERT_TRUE(showsText(english));
+
+    bridge().setLanguageCode(toInt(Language::German));
+    driver.wait(0.1);
+    EXPECT_NE(sellAll(), english);
+    EXPECT_TRUE(showsText(sellAll()));
+    EXPECT_FALSE(showsText(english));
 }
 
 TEST_F(BridgeTest, AchievementsAndScoresGoOutOnlyWhileSignedInAndUntilDone) {

@@ -314,12 +314,27 @@ TEST_F(Economy, ANewsComesWithinFiveMinutesAndLeavesNoTrace) {
     EXPECT_EQ(saved("eSavekind_NewsInfo", kOptionsFileName), "0,0,-1,0,");
 }
 
-TEST_F(Economy, ChestNewsStoresItsPercentAlone) {
-    game->newsKind = NewsKind::MoreChests;
-    game->newsPercent = 80;
-    game->activateNews();
-    EXPECT_FLOAT_EQ(game->getNewsState(NewsKind::MoreChests), 0.8f);
+TEST_F(Economy, ANewsStoresItsFactorButChestNewsItsPercentAlone) {
+    for (const auto& [kind, factor] : {std::pair(NewsKind::SellPriceUp, 1.8f), {NewsKind::MoreChests, 0.8f}}) {
+        game->newsKind = kind;
+        game->newsPercent = 80;
+        game->activateNews();
+        EXPECT_FLOAT_EQ(game->getNewsState(kind), factor) << toInt(kind);
+        game->endNews();
+    }
     EXPECT_EQ(game->getNewsState(NewsKind::None), 0);
+}
+
+TEST_F(Economy, EachPopupKindSavesUnderItsOwnKind) {
+    using enum _saveGameDataKind;
+    const std::pair<int, _saveGameDataKind> cases[] = {
+        {1, None},          {2, DrillHead},   {3, DrillBody}, {4, DrillTail}, {5, None},  {6, UnitInfo},
+        {7, Equip},         {8, Elevator},    {9, Coin},      {10, Ruby},     {11, None}, {12, Resources},
+        {13, Resources},    {14, Car},        {15, Manager},  {16, None},     {17, None}, {18, SpaceDevInfo},
+        {19, BuildManager}, {20, AdvanceLab}, {21, None},
+    };
+    for (const auto& [popup, save] : cases)
+        EXPECT_EQ(hGameControl::getgameDataAsPopupKind(Popup{popup}), save) << popup;
 }
 
 TEST_F(Economy, TheReviewPromptIsOfferedOnlyOnItsFloors) {

@@ -15,7 +15,7 @@ protected:
         game->bonusKey = 3;
         game->bonusPoint = 4;
         game->nowPlanetKind = kPlanetMars;
-        game->deepInfo[kPlanetMars] = {7, 8, 9};
+        game->deepInfo[kPlanetMars] = {45, 8, 9};
         game->unitInfo[kPlanetMars][4] = {6, 21};
         for (const Popup kind : kPartKinds)
             *game->getPropertyKindInfo(kind) = {toInt(kind), BuildState::Make, kNoTimer, 20};
@@ -48,9 +48,12 @@ protected:
         game->packageOfferState = PackageOffer::Second;
         missions->counter[MissionCounter::LabLevels] = 2;
         events->veinInfo[kPlanetMars] = {VeinKind::Coin, 4, 0.2f, 0, 1500};
-        eventInfo* chest = addEvent(_eventKind::Chest, 5, kPlanetMars);
+        eventInfo* chest = addEvent(_eventKind::Chest, 25, kPlanetMars);
         chest->grade = 2;
         chest->rubyReward = 8;
+        eventInfo* meteor = addEvent(_eventKind::Meteor, 41, kPlanetMars);
+        meteor->grade = 1;
+        meteor->hitCount = 15;
     }
 
     // Mars, and the fourth manager, resource and lesson, all have the index 3.
@@ -72,6 +75,13 @@ TEST(SaveText, RecordsAreReadLenientlyAndNeverPastTheirSlots) {
         setStructInfo(slots, FieldReader(splitRecord(each.text)), -100, 100);
         EXPECT_EQ(slots, each.slots) << each.text;
     }
+}
+
+TEST(SaveText, AFlagIsFalseOnlyWhenEmptyZeroOrFalse) {
+    const std::pair<const char*, bool> cases[] = {{"", false},  {"0", false}, {"false", false},
+                                                  {"0,", true}, {"1,", true}, {"no", true}};
+    for (const auto& [text, flag] : cases)
+        EXPECT_EQ(parseFlag(text), flag) << text;
 }
 
 TEST_F(Saves, AFirstStartWritesOnlyThePlayersIdentifier) {
@@ -99,8 +109,9 @@ TEST_F(Saves, EverythingComesBackAfterARestart) {
     EXPECT_EQ(missions->counter, missionsBefore.counter);
     EXPECT_EQ(missions->goldEarned, 5'000'000'000);
     EXPECT_EQ(events->veinInfo[kPlanetMars], veinsBefore[kPlanetMars]);
-    ASSERT_EQ(events->eventList[kPlanetMars].size(), 1);
+    ASSERT_EQ(events->eventList[kPlanetMars].size(), 2);
     EXPECT_EQ(events->eventList[kPlanetMars][0]->rubyReward, 8);
+    EXPECT_EQ(events->eventList[kPlanetMars][1]->hitCount, 15);
     EXPECT_EQ(game->mainQuestTarget, 100);
     EXPECT_EQ(game->managerMineFactor, 2);
     EXPECT_FALSE(screens.musicOn);
@@ -142,7 +153,8 @@ TEST_F(Saves, KeysAndFormatsAreThoseOfThePlayersFiles) {
         {"eSaveKind_Agree", "3,"},
         {"eSaveKind_UUID", game->userId},
         {"eSaveKind_SellLock[3]", "1"},
-        {"eSaveKind_EventEtc[3][0]", "1, 5, 2, 0, 180, 0, 8"},
+        {"eSaveKind_EventEtc[3][0]", "1, 25, 2, 0, 180, 0, 8"},
+        {"eSaveKind_EventEtc[3][1]", "2, 41, 1, 15, 180, 0, 0"},
         {"eSaveKind_EventInfoVein[3]", "0, 4, 1500, 0"},
         {"eSaveKind_ReviewCount", "3,"},
         {"eSavekind_NewsInfo", "120,1700,23,-20,"},
@@ -184,6 +196,11 @@ TEST_F(Saves, OnlyGrowthCountsAsEarnedAndTheLeaderboardGetsAllTheGold) {
     }
     EXPECT_EQ(missions->goldEarned, 800);
     EXPECT_EQ(saved("eSaveKind_Coin"), "0");
+    for (const int64_t rubies : {10, 15, 15}) {
+        game->ruby = rubies;
+        game->gameData_Save(Save::Ruby);
+    }
+    EXPECT_EQ(missions->rubyEarned, 15);
 
     game->grantMoney(_moneyOrderKind::Coin, 1'000'000);
     EXPECT_THAT(screens.achievements, IsEmpty());
