@@ -287,6 +287,20 @@ TEST_F(FloorTest, AReturnAfterTwoHoursRebuildsTheSceneAndPlayGoesOn) {
     breakFloor();
 }
 
+// Code that reaches for the main scene in the middle of the transition must not leave the player on it.
+TEST_F(FloorTest, AMainSceneBuiltDuringTheReturnIsReplacedSoonAfter) {
+    startGame();
+    driver.leaveFor(7200);
+    driver.wait(0.05);
+    ASSERT_EQ(driver.sceneName(), "restRewardScene");
+    const engine::Weak<GravensoleGame> early = GravensoleGame::getInstance();
+    driver.wait(1.7);
+    EXPECT_EQ(driver.sceneName(), "GravensoleGame");
+    EXPECT_FALSE(early);
+    waitForMainScene();
+    EXPECT_TRUE(shows(MainTag::ReturnNotice));
+}
+
 TEST_F(FloorTest, ScrollingDeepDownKeepsOnlyTheFloorsInView) {
     startAtDepth(3000);
     mine().setScrollLast();
