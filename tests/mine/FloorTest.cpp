@@ -104,6 +104,32 @@ TEST_F(FloorTest, ATapOpensThePopupOfWhatIsTappedAndADragOpensNone) {
     EXPECT_EQ(topPopup(), _popupKind::None);
 }
 
+// The list keeps its rows while they are scrolled out of view, and goes on counting in them.
+TEST_F(FloorTest, TheResourceListCountsInRowsThatHaveScrolledAway) {
+    startAtTheDrill();
+    const auto rows = [] { return findButtons("resourceinfobg"); };
+    const Vec2 top = rows().front().rect.centre();
+    const auto scrollList = [&](float by) {
+        driver.drag(top, top + Vec2{0, by}, 0.3);
+        driver.wait(1);
+    };
+    scrollList(900);
+    ASSERT_TRUE(showsPicture("resources_22"));
+    game().resourceNum[kResourceCount - 1] = 987;
+    driver.wait(0.2);
+    EXPECT_TRUE(showsText("987"));
+
+    scrollList(-900);
+    EXPECT_FALSE(showsPicture("resources_22"));
+    game().resourceNum[kResourceCount - 1] = 654;
+    driver.wait(0.2);
+    scrollList(900);
+    EXPECT_TRUE(showsText("654"));
+
+    driver.tap(rows().front().rect.centre());
+    EXPECT_EQ(topPopup(), _popupKind::ResourceSell);
+}
+
 TEST_F(FloorTest, TheMineIdlesWhileTheStorageIsOverfull) {
     startAtTheDrill();
     const auto bucket = [] { return picturesNamed("elevatorbar").front().rect; };
@@ -259,6 +285,20 @@ TEST_F(FloorTest, AReturnAfterTwoHoursRebuildsTheSceneAndPlayGoesOn) {
     driver.drag({360, 300}, {360, 900}, 0.3);
     EXPECT_GT(mine().floorTable->contentOffset(), mine().floorTable->topOffset());
     breakFloor();
+}
+
+// Code that reaches for the main scene in the middle of the transition must not leave the player on it.
+TEST_F(FloorTest, AMainSceneBuiltDuringTheReturnIsReplacedSoonAfter) {
+    startGame();
+    driver.leaveFor(7200);
+    driver.wait(0.05);
+    ASSERT_EQ(driver.sceneName(), "restRewardScene");
+    const engine::Weak<GravensoleGame> early = GravensoleGame::getInstance();
+    driver.wait(1.7);
+    EXPECT_EQ(driver.sceneName(), "GravensoleGame");
+    EXPECT_FALSE(early);
+    waitForMainScene();
+    EXPECT_TRUE(shows(MainTag::ReturnNotice));
 }
 
 TEST_F(FloorTest, ScrollingDeepDownKeepsOnlyTheFloorsInView) {

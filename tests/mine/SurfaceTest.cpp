@@ -112,6 +112,20 @@ TEST_F(SurfaceTest, NoVehicleComesBeforeTheLessonThatBringsIt) {
     EXPECT_THAT(findButtons("ingame_vehicle"), IsEmpty());
 }
 
+// An old save can lack the game machine; the second's refresh still counts the exploration down.
+TEST_F(SurfaceTest, ASurfaceWithoutTheGameMachineStillShowsItsExploration) {
+    startAtDepth(5, [](hGameControl& game) {
+        game.buildingMarking[kStartPlanet][_buildingKind::GameMachine] = false;
+        game.buildingMarking[kStartPlanet][_buildingKind::Launcher] = true;
+        game.buildingMarking[kStartPlanet][_buildingKind::Shuttle] = true;
+        game.spaceSearchRemaindTime[kStartPlanet] = 3;
+        game.miniGameDelay = 2;
+    });
+    EXPECT_THAT(animationsOf("spine/game_machine"), IsEmpty());
+    driver.wait(4);
+    EXPECT_THAT(findButtons("btn_reward"), SizeIs(1));
+}
+
 TEST_F(SurfaceTest, EveryPlanetHasItsOwnSurfaceAndNoPictureIsMissingAtAnyDepth) {
     startAtDepth(5, [](hGameControl& game) {
         for (const _planetKind planet : kPlanetOrder) {
