@@ -178,6 +178,7 @@ void ScreenTour::tourPopups() {
         tourList(Kind::ShopPackage, "shop-pack");
     }
     tourBuildPhases();
+    tourBuildingPhases();
 }
 
 void ScreenTour::tourList(Kind kind, const std::string& name) {
@@ -208,6 +209,24 @@ void ScreenTour::tourBuildPhases() {
             inspect(fmt::format("item {} of popup {}", item, toInt(kind)));
         }
     }
+}
+
+// The space steps and the headquarters buildings while they are made, and missions whose rewards are taken.
+void ScreenTour::tourBuildingPhases() {
+    game().spaceDevInfo = {.devCount = 1, .devStep = 1, .state = BuildState::Building, .timeLeft = 3725};
+    game().buildManager = {.item = kBuildJobAdvanceLab, .state = BuildState::Make};
+    openOnly(Kind::SpaceBuild);
+    stopAt("space-running");
+    game().spaceDevInfo = {.devCount = 1, .devStep = 0, .state = BuildState::Make};
+    game().buildManager = {.item = kBuildJobAdvanceLab, .state = BuildState::Building, .timeLeft = 90};
+    openOnly(Kind::SpaceBuild);
+    stopAt("space-make");
+
+    for (auto& mission : hMissionManager::getInstance()->mission)
+        mission.state = MissionState::Finished;
+    hMissionManager::getInstance()->resetViewOrder();
+    openOnly(Kind::Mission);
+    stopAt("missions-done");
 }
 
 void ScreenTour::tourDialogs() {

@@ -27,6 +27,7 @@ private:
     void tourQuests();
     void tourList(_popupKind kind, const std::string& name);
     void tourBuildPhases();
+    void tourBuildingPhases();
     void tourCardDialogs();
     void tourNotices();
     void tourGuide();

@@ -198,15 +198,16 @@ TEST_F(BonusTest, SpareCopiesOfATopLevelCardBecomeRubies) {
     openCards();
     scrollToLastCards();
     tapCard(kCard);
+    game().bonusInfo[kCard].count = 40; // the copies are counted when they are taken
     ASSERT_TRUE(driver.tapButton(kConfirmButton));
     EXPECT_FALSE(driver.tapButton(kConfirmButton));
     driver.back();
-    EXPECT_TRUE(showsText("6 / 32"));
+    EXPECT_TRUE(showsText("8 / 32"));
     EXPECT_THAT(popups().popupStack, ElementsAre(_popupKind::BonusCard));
 
     reloadFromDisk();
-    EXPECT_EQ(game().bonusInfo[kCard].count, 6);
-    EXPECT_EQ(game().ruby, 10);
+    EXPECT_EQ(game().bonusInfo[kCard].count, 8);
+    EXPECT_EQ(game().ruby, 5);
 }
 
 TEST_F(BonusTest, PointsAreTradedForCardsOfTheChosenClass) {

@@ -129,6 +129,9 @@ TEST_F(BuildRowTest, AVideoShortensTheBuildOnThePlanetWhereItWasAskedFor) {
     askForVideo();
     EXPECT_FALSE(rowButton(Kind::Equip, 1, SlotCode::Video)->enabled);
 
+    const engine::Weak<engine::Node> asker = popups().getTable(Kind::Equip)->cellAtIndex(1)->children().front().get();
+    popups().reloadInPlace(Kind::Equip);
+    EXPECT_FALSE(asker) << "the pending video holds no row";
     const PlayerState before = game();
     popups().closeAllPopup();
     game().nowPlanetKind = kPlanetVenus;
