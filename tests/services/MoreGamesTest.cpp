@@ -8,6 +8,8 @@
 #include <fmt/core.h>
 #include <json/json.h>
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 
 namespace {
@@ -172,6 +174,42 @@ TEST_F(MoreGames, ABrokenPictureIsFetchedAgainAtTheNextStart) {
     servePicture("icon5", "global/global_btn_o");
     connect();
     EXPECT_TRUE(opensFromTheMainScreen());
+}
+
+TEST_F(MoreGames, ADeadSilentOrHostileServerChangesNothingForThePlayer) {
+    server.redirect("/icon5.webp", "file:///etc/passwd");
+    server.serveEndlessBody("/icon6.webp");
+    server.serve("/idle.json", list.toStyledString());
+    const std::string dead = LoopbackServer().url();
+    struct Server {
+        const char* name;
+        std::function<void()> arrange;
+        bool answers;
+    };
+    const Server servers[] = {
+        {"dead", [&] { driver.options().hosts.moreGames = dead; }, true},
+        {"hostile", [&] { driver.options().hosts.moreGames = server.url(); }, true},
+        {"silent", [&] { server.neverAnswer("/moregame/main.json"); }, false},
+    };
+    for (const auto& [name, arrange, answers] : servers) {
+        SCOPED_TRACE(name);
+        arrange();
+        driver.restart();
+        nativeMoreSet("AOS_PACKAGE", "webp", "KR", kOwnPackage, 1);
+        if (answers) {
+            EXPECT_TRUE(driver.settle());
+        }
+        waitForMainScene();
+        driver.wait(1);
+        EXPECT_EQ(driver.sceneName(), "GravensoleGame");
+        EXPECT_TRUE(game().isPlayGame());
+        driver.requests();
+        EXPECT_FALSE(opensFromTheMainScreen());
+        EXPECT_THAT(driver.requests(), testing::ElementsAre(JavaRequest::ShowMoreGames)) << "the Java side's own list";
+        for (const char* kept : {"icon5.webp", "icon6.webp", "passwd"})
+            EXPECT_FALSE(std::filesystem::exists(dataDirectory.file(kept))) << kept;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dataDirectory.file("icon7.webp"))) << "the sound pictures are kept";
 }
 
 TEST_F(MoreGames, AReturnAfterAnAbsenceLeavesItForTheMine) {
