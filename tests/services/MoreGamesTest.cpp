@@ -70,6 +70,19 @@ TEST(MoreList, SkipsAddressesThatAreNotPlainWebPictures) {
         EXPECT_FALSE(isListed(gameEntry("other", icon))) << icon;
 }
 
+// Links every asset but one into `to`.
+void linkAssetsWithout(const std::filesystem::path& from, const std::filesystem::path& to,
+                       const std::filesystem::path& missing) {
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        const auto name = entry.path().filename();
+        if (name == *missing.begin() && std::next(missing.begin()) != missing.end())
+            linkAssetsWithout(entry.path(), to / name, missing.lexically_relative(name));
+        else if (name != missing)
+            std::filesystem::create_symlink(entry.path(), to / name);
+    }
+}
+
 class MoreGames : public GameTest {
 protected:
     MoreGames() : list(listOn(server.url())) {
@@ -150,6 +163,20 @@ TEST_F(MoreGames, FollowsTheLogoFromTheCacheAtItsRate) {
     EXPECT_TRUE(showsPicture("moregame/1/title_v1"));
     ASSERT_TRUE(driver.tapButton(MoreButton::Start));
     waitForMainScene();
+}
+
+TEST_F(MoreGames, LeavesOutATitleThatTheLanguageLacks) {
+    const TempDirectory assets;
+    linkAssetsWithout(GRAVENSOLE_ASSETS, assets.path(), "moregame/1/title_v1.webp");
+    driver.options().assetDirectory = assets.path();
+    driver.options().language = toInt(Language::Korean);
+    driver.restart();
+    waitForMainScene();
+    connect();
+    ASSERT_TRUE(opensFromTheMainScreen());
+    EXPECT_FALSE(showsPicture("moregame/1/title_v1"));
+    EXPECT_TRUE(showsPicture("moregame/1/start_1"));
+    driver.close();
 }
 
 TEST_F(MoreGames, StaysAwayWhenTheListIsShortBarredOrSpoilt) {
