@@ -110,7 +110,11 @@ TEST_F(LessonTest, TheSellingLessonSellsATenthAndThenTheRest) {
 }
 
 TEST_F(LessonTest, TheToolLessonHandsOutWhatItAsksThePlayerToSpend) {
-    startLesson(Lesson::EquipAndElevator, [](hGameControl& game) { game.ruby = 7; });
+    // Some of his own, so that a price above the gift would show in what he has left.
+    startLesson(Lesson::EquipAndElevator, [](hGameControl& game) {
+        game.ruby = 7;
+        std::fill_n(game.resourceNum.begin(), 3, 50);
+    });
     const PlayerState before = game();
     ASSERT_TRUE(follower.finishLesson([&] {
         if (hud().tutorialSpeechText == localized(Text::LessonBuyTool)) {
