@@ -2,6 +2,7 @@
 #include "mainscreen/HudIds.h"
 #include "services/MoreScene.h"
 #include "services/Services.h"
+#include "shell/GameExitLayer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -191,6 +192,19 @@ TEST_F(MoreGames, StaysAwayWhenTheListIsShortBarredOrSpoilt) {
         connect();
         EXPECT_FALSE(opensFromTheMainScreen()) << list;
     }
+}
+
+TEST_F(MoreGames, APictureLostFromTheCacheLeavesTheButtonsTheJavaSidesList) {
+    connect();
+    std::filesystem::remove(dataDirectory.file("icon3.webp"));
+    driver.requests();
+    EXPECT_FALSE(opensFromTheMainScreen());
+    EXPECT_THAT(driver.requests(), testing::Contains(JavaRequest::ShowMoreGames));
+    driver.back();
+    ASSERT_TRUE(driver.tapButton(GameExitLayer::Button::MoreGames));
+    driver.wait(0.1);
+    EXPECT_EQ(driver.sceneName(), "GravensoleGame");
+    EXPECT_THAT(driver.requests(), testing::Contains(JavaRequest::ShowMoreGames));
 }
 
 TEST_F(MoreGames, ABrokenPictureIsFetchedAgainAtTheNextStart) {
