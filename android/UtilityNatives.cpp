@@ -8,7 +8,8 @@ JNIEXPORT void JNICALL Java_com_quorvex_util_MoreManager_NativeMoreSet(JNIEnv* e
                                                                        jstring imageType, jstring country,
                                                                        jstring package, jstring unused,
                                                                        jint screenFlag) {
-    if (!osKey || !imageType || !country || !package || !unused)
+    // The country alone may be missing: the games offered everywhere are still shown.
+    if (!osKey || !imageType || !package || !unused)
         return;
     const auto text = [env](jstring string) { return fromJava(env, string).value_or(""); };
     nativeMoreSet(text(osKey), text(imageType), text(country), text(package), screenFlag);

@@ -69,11 +69,12 @@ void toggleBottomPopup(_popupKind family) {
         popups.lastOpenViewTable(family, true);
 }
 
+// The Java side's own list stands in for a screen that cannot be made, so that the button always answers.
 void openMoreGames() {
-    if (!MoreManager::getInstance()->isMoreViewOk())
-        hNetworkMessage::getInstance()->JniMessage(JavaRequest::ShowMoreGames);
-    else if (Scene* scene = MoreScene::scene(false))
+    if (Scene* scene = MoreManager::getInstance()->isMoreViewOk() ? MoreScene::scene(false) : nullptr)
         director().pushScene(scene);
+    else
+        hNetworkMessage::getInstance()->JniMessage(JavaRequest::ShowMoreGames);
 }
 
 } // namespace

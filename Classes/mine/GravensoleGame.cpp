@@ -24,7 +24,6 @@ namespace {
 enum class CellTag { Surface = 11, Floor = 12 };
 
 constexpr int kSurfaceIndex = 0;
-constexpr Size kSurfaceSize{720, 858};
 constexpr int kCellsBesideDugFloors = 3; // the surface, the floor being drilled and the rock below it
 constexpr double kScrollToSurfaceSeconds = 0.1;
 

@@ -6,6 +6,9 @@
 
 class Elevator;
 
+// The surface picture, which is the floor table's first cell.
+inline constexpr engine::Size kSurfaceSize{720, 858};
+
 // A finished building's button carries its _buildingKind.
 enum class SurfaceButton {
     GameMachine = 0,
@@ -31,6 +34,9 @@ enum class SurfaceTag {
 class HeadquarterLayer : public engine::Layer, public SurfacePort, public ButtonHandler {
 public:
     bool init() override;
+
+    // Where the building stands on the screen while the floor table shows the surface at its top.
+    static engine::Vec2 buildingOnScreen(_buildingKind kind);
 
     // Replaces what stands on the building's plot; a construction site is laid over it instead.
     void setBuilding(_buildingKind kind, _buildType type) override;

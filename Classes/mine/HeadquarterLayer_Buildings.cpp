@@ -218,6 +218,10 @@ void HeadquarterLayer::addLauncher(Type type) {
     }
 }
 
+Vec2 HeadquarterLayer::buildingOnScreen(_buildingKind kind) {
+    return kPlots[kind].position + Vec2{0, kScreen.height - kSurfaceSize.height};
+}
+
 void HeadquarterLayer::addGameMachine() {
     machineSkeleton = makeSkeleton(kPlots[Kind::GameMachine].skeleton);
     machineSkeletonPressed = makeSkeleton(kPlots[Kind::GameMachine].skeleton);

@@ -15,13 +15,15 @@ constexpr engine::Size kFrameSize{680, 480};
 constexpr engine::Color kQuestionColor{255, 255, 200};
 constexpr float kButtonGap = 8;
 
+// The Java side's own list stands in for a screen that cannot be made, so that the button always answers.
 void showMoreGames() {
     auto* bridge = hNetworkMessage::getInstance();
-    if (!screens::isMoreGamesOffered()) {
+    engine::Scene* scene = screens::isMoreGamesOffered() ? screens::newMoreGamesScene(false) : nullptr;
+    if (!scene) {
         bridge->JniMessage(JavaRequest::ShowMoreGames);
         return;
     }
-    engine::director().pushScene(screens::newMoreGamesScene(false));
+    engine::director().pushScene(scene);
     bridge->JniMessage(JavaRequest::DialogWillOpen);
 }
 

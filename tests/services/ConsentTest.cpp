@@ -1,8 +1,12 @@
 #include "engine/platform/KeyValueStore.h"
+#include "mainscreen/HudIds.h"
+#include "popups/hPopupManager.h"
 #include "services/AgreeLayer.h"
 #include "services/Services.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LoopbackServer.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -119,6 +123,32 @@ TEST_F(Consent, ThePrivacyWaitLastsUntilTheJavaSideEndsIt) {
     driver.java().answer("getConsentProcessEnd", "true");
     driver.wait(0.6);
     EXPECT_EQ(driver.sceneName(), "IntroScene");
+}
+
+TEST_F(GameTest, EachPressOfPrivacyOptionsOpensTheJavaFormOnce) {
+    const ButtonQuery options{HudButton::Options, "game_btn_option"};
+    startGame();
+    ASSERT_TRUE(driver.tapButton(options));
+    driver.wait(0.5);
+    EXPECT_FALSE(driver.tapButton("option_btn_gdpr")) << "only where privacy options apply";
+
+    driver.java().answer("getConsentOn", "true");
+    restartGame();
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_TRUE(driver.tapButton(options));
+        driver.wait(0.5);
+        driver.calls();
+        ASSERT_TRUE(driver.tapButton("option_btn_gdpr"));
+        driver.wait(0.2);
+        const std::vector<engine::JavaCall> calls = driver.calls();
+        const auto count = [&calls](const std::string& method, const engine::JavaArguments& args) {
+            return std::ranges::count_if(
+                calls, [&](const engine::JavaCall& call) { return call.method == method && call.args == args; });
+        };
+        EXPECT_EQ(count("showPrivacyOptions", {}), 1);
+        EXPECT_EQ(count("doJniMessage", {toInt(JavaRequest::DialogClosed), 0, 0}), 1);
+        EXPECT_EQ(hPopupManager::getInstance()->getNowPopup(), _popupKind::None);
+    }
 }
 
 TEST_F(GameTest, CrossPromotionCountsEachRunOnce) {

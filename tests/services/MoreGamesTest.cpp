@@ -2,11 +2,14 @@
 #include "mainscreen/HudIds.h"
 #include "services/MoreScene.h"
 #include "services/Services.h"
+#include "shell/GameExitLayer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <fmt/core.h>
 #include <json/json.h>
+
+#include <gmock/gmock.h>
 
 #include <filesystem>
 
@@ -66,6 +69,19 @@ TEST(MoreList, SkipsAddressesThatAreNotPlainWebPictures) {
          {"file:///etc/passwd"s, "ftp://host/icon"s, "icon"s, "https://host/"s, "https://host/..\\icon"s,
           "https://host/savedGameData.txt\0"s, "https://host/a\nb"s, "https://host/" + std::string(300, 'a')})
         EXPECT_FALSE(isListed(gameEntry("other", icon))) << icon;
+}
+
+// Links every asset but one into `to`.
+void linkAssetsWithout(const std::filesystem::path& from, const std::filesystem::path& to,
+                       const std::filesystem::path& missing) {
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        const auto name = entry.path().filename();
+        if (name == *missing.begin() && std::next(missing.begin()) != missing.end())
+            linkAssetsWithout(entry.path(), to / name, missing.lexically_relative(name));
+        else if (name != missing)
+            std::filesystem::create_symlink(entry.path(), to / name);
+    }
 }
 
 class MoreGames : public GameTest {
@@ -150,6 +166,20 @@ TEST_F(MoreGames, FollowsTheLogoFromTheCacheAtItsRate) {
     waitForMainScene();
 }
 
+TEST_F(MoreGames, LeavesOutATitleThatTheLanguageLacks) {
+    const TempDirectory assets;
+    linkAssetsWithout(GRAVENSOLE_ASSETS, assets.path(), "moregame/1/title_v1.webp");
+    driver.options().assetDirectory = assets.path();
+    driver.options().language = toInt(Language::Korean);
+    driver.restart();
+    waitForMainScene();
+    connect();
+    ASSERT_TRUE(opensFromTheMainScreen());
+    EXPECT_FALSE(showsPicture("moregame/1/title_v1"));
+    EXPECT_TRUE(showsPicture("moregame/1/start_1"));
+    driver.close();
+}
+
 TEST_F(MoreGames, StaysAwayWhenTheListIsShortBarredOrSpoilt) {
     const Json::Value sound = list;
     const std::vector<std::function<void()>> spoilers{
@@ -164,6 +194,19 @@ TEST_F(MoreGames, StaysAwayWhenTheListIsShortBarredOrSpoilt) {
     }
 }
 
+TEST_F(MoreGames, APictureLostFromTheCacheLeavesTheButtonsTheJavaSidesList) {
+    connect();
+    std::filesystem::remove(dataDirectory.file("icon3.webp"));
+    driver.requests();
+    EXPECT_FALSE(opensFromTheMainScreen());
+    EXPECT_THAT(driver.requests(), testing::Contains(JavaRequest::ShowMoreGames));
+    driver.back();
+    ASSERT_TRUE(driver.tapButton(GameExitLayer::Button::MoreGames));
+    driver.wait(0.1);
+    EXPECT_EQ(driver.sceneName(), "GravensoleGame");
+    EXPECT_THAT(driver.requests(), testing::Contains(JavaRequest::ShowMoreGames));
+}
+
 TEST_F(MoreGames, ABrokenPictureIsFetchedAgainAtTheNextStart) {
     server.serve("/icon5.webp", engine::files().read("global/global_btn_o.webp").value().substr(0, 60));
     connect();
@@ -172,6 +215,42 @@ TEST_F(MoreGames, ABrokenPictureIsFetchedAgainAtTheNextStart) {
     servePicture("icon5", "global/global_btn_o");
     connect();
     EXPECT_TRUE(opensFromTheMainScreen());
+}
+
+TEST_F(MoreGames, ADeadSilentOrHostileServerChangesNothingForThePlayer) {
+    server.redirect("/icon5.webp", "file:///etc/passwd");
+    server.serveEndlessBody("/icon6.webp");
+    server.serve("/idle.json", list.toStyledString());
+    const std::string dead = LoopbackServer().url();
+    struct Server {
+        const char* name;
+        std::function<void()> arrange;
+        bool answers;
+    };
+    const Server servers[] = {
+        {"dead", [&] { driver.options().hosts.moreGames = dead; }, true},
+        {"hostile", [&] { driver.options().hosts.moreGames = server.url(); }, true},
+        {"silent", [&] { server.neverAnswer("/moregame/main.json"); }, false},
+    };
+    for (const auto& [name, arrange, answers] : servers) {
+        SCOPED_TRACE(name);
+        arrange();
+        driver.restart();
+        nativeMoreSet("AOS_PACKAGE", "webp", "KR", kOwnPackage, 1);
+        if (answers) {
+            EXPECT_TRUE(driver.settle());
+        }
+        waitForMainScene();
+        driver.wait(1);
+        EXPECT_EQ(driver.sceneName(), "GravensoleGame");
+        EXPECT_TRUE(game().isPlayGame());
+        driver.requests();
+        EXPECT_FALSE(opensFromTheMainScreen());
+        EXPECT_THAT(driver.requests(), testing::ElementsAre(JavaRequest::ShowMoreGames)) << "the Java side's own list";
+        for (const char* kept : {"icon5.webp", "icon6.webp", "passwd"})
+            EXPECT_FALSE(std::filesystem::exists(dataDirectory.file(kept))) << kept;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dataDirectory.file("icon7.webp"))) << "the sound pictures are kept";
 }
 
 TEST_F(MoreGames, AReturnAfterAnAbsenceLeavesItForTheMine) {

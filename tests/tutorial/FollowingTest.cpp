@@ -1,8 +1,10 @@
 // The lessons as a newcomer meets them.
 #include "tests/tutorial/LessonTest.h"
 
+#include "mainscreen/tutorial/TutorialIds.h"
 #include "mine/DrillLayer.h"
 #include "mine/GravensoleGame.h"
+#include "mine/HeadquarterLayer.h"
 #include "popups/hPopupManager.h"
 #include "popups/popupSlotImg.h"
 
@@ -39,6 +41,16 @@ const std::map<Text, Id> kControlSpokenOf = {
     {Text::LessonMissions, HudButton::Mission},    {Text::LessonManagers, HudButton::Manager},
     {Text::LessonBuildings, HudButton::Build},     {Text::LessonNewPlanet, HudButton::PlanetList},
 };
+
+// The building that a lesson shows on its overlay, drawn by itself or as a button.
+const Node* shownBuilding() {
+    for (const Node* prop : hud().tutorialTouchItem->children())
+        if (prop->tag() == toInt(TutorialTag::Prop))
+            for (const Node* node = prop; !node->children().empty(); node = node->children().front())
+                if (dynamic_cast<const Skeleton*>(node->children().front().get()))
+                    return node->children().front().get();
+    return nullptr;
+}
 
 } // namespace
 
@@ -96,6 +108,28 @@ TEST_F(LessonTest, EveryStepPointsAtTheControlItSpeaksOfAndEveryLessonLeavesItsP
     EXPECT_EQ(controlsSeen, kControlSpokenOf.size());
 }
 
+TEST_F(LessonTest, TheBuildingsThatLessonsShowStandWhereTheSurfaceHasThem) {
+    using enum _buildingKind;
+    for (const auto& [lesson, building] : {std::pair{Lesson::KeyExchange, SpaceCenter},
+                                           {Lesson::Shuttle, Launcher},
+                                           {Lesson::AdvanceLab, AdvanceLab},
+                                           {Lesson::Refinery, Refinery}}) {
+        SCOPED_TRACE(toInt(lesson));
+        ASSERT_NO_FATAL_FAILURE(startLesson(lesson));
+        ASSERT_TRUE(follower.awaitStep());
+        const Node* shown = shownBuilding();
+        ASSERT_TRUE(shown);
+        const Vec2 lessonPlace = shown->worldPosition();
+        ASSERT_TRUE(follower.finishLesson());
+        hPopupManager::getInstance()->closeAllPopup();
+        driver.wait(1);
+        const Node* standing = GravensoleGame::getInstance()->headquarters()->topBackground->getChildByTag(building);
+        ASSERT_TRUE(standing);
+        EXPECT_NEAR(lessonPlace.x, standing->worldPosition().x, 1);
+        EXPECT_NEAR(lessonPlace.y, standing->worldPosition().y, 1);
+    }
+}
+
 TEST_F(LessonTest, TheSellingLessonSellsATenthAndThenTheRest) {
     startLesson(Lesson::Selling, [](hGameControl& game) { game.sellLock[0] = true; });
     const auto followOne = [this] { ASSERT_TRUE(follower.awaitStep() && follower.followStep()); };
@@ -110,7 +144,11 @@ TEST_F(LessonTest, TheSellingLessonSellsATenthAndThenTheRest) {
 }
 
 TEST_F(LessonTest, TheToolLessonHandsOutWhatItAsksThePlayerToSpend) {
-    startLesson(Lesson::EquipAndElevator, [](hGameControl& game) { game.ruby = 7; });
+    // Some of his own, so that a price above the gift would show in what he has left.
+    startLesson(Lesson::EquipAndElevator, [](hGameControl& game) {
+        game.ruby = 7;
+        std::fill_n(game.resourceNum.begin(), 3, 50);
+    });
     const PlayerState before = game();
     ASSERT_TRUE(follower.finishLesson([&] {
         if (hud().tutorialSpeechText == localized(Text::LessonBuyTool)) {

@@ -27,7 +27,6 @@ constexpr Vec2 kSellAllButton{460.8f, 844.8f};
 constexpr Vec2 kSellLock{55, 683};
 constexpr Vec2 kEquipTab{360, 1103.36f};
 constexpr Vec2 kCarTab{590.4f, 1103.36f};
-constexpr Vec2 kSpaceCenter{648, 704.88f};
 
 constexpr Vec2 kFirstRow{360, 723.2f};
 constexpr Vec2 kFirstRowButton{583.2f, 729.6f};
@@ -240,7 +239,7 @@ constexpr LessonStep kKeyExchange[] = {
     [](Stage s) {
         port<SurfacePort>().setBuilding(_buildingKind::SpaceCenter, _buildType::None);
         s.hud().setScrollFirst();
-        s.showBuildingButton("spine/space_center", kSpaceCenter);
+        s.showBuildingButton("spine/space_center", HeadquarterLayer::buildingOnScreen(_buildingKind::SpaceCenter));
         s.dim(TutorialZ::Floor);
         s.say(Text::LessonSpaceCenter, Bottom);
     },
@@ -280,7 +279,9 @@ constexpr LessonStep kBuildMenu[] = {
 constexpr LessonStep kShuttle[] = {
     scrollToSurface,
     [](Stage s) {
-        s.showBuilding({"spine/space_launcher", {118.8f, 700.16f}, {"shuttle_build", "shuttle_start", "explore"}});
+        s.showBuilding({"spine/space_launcher",
+                        HeadquarterLayer::buildingOnScreen(_buildingKind::Launcher),
+                        {"shuttle_build", "shuttle_start", "explore"}});
         s.say(Text::LessonShuttle, Bottom);
         if (game().nowPlanetKind == kStartPlanet) {
             port<SurfacePort>().setSpaceSearch();
@@ -306,7 +307,8 @@ constexpr LessonStep kNewPlanet[] = {
 constexpr LessonStep kAdvanceLab[] = {
     scrollToSurface,
     [](Stage s) {
-        s.showBuilding({"spine/high_tech", {352.8f, 716.8f}, {"build", "idle"}});
+        s.showBuilding(
+            {"spine/high_tech", HeadquarterLayer::buildingOnScreen(_buildingKind::AdvanceLab), {"build", "idle"}});
         s.say(Text::LessonLaboratory, Bottom);
     },
     endWithPopup<Popup::AdvanceLab>,
@@ -315,7 +317,8 @@ constexpr LessonStep kAdvanceLab[] = {
 constexpr LessonStep kRefinery[] = {
     scrollToSurface,
     [](Stage s) {
-        s.showBuilding({"spine/refinery", {525.6f, 659.2f}, {"build", "idle"}});
+        s.showBuilding(
+            {"spine/refinery", HeadquarterLayer::buildingOnScreen(_buildingKind::Refinery), {"build", "idle"}});
         s.say(Text::LessonRefinery, Bottom);
     },
     endWithPopup<Popup::Purification>,

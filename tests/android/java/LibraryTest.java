@@ -82,7 +82,7 @@ public class LibraryTest extends Game {
             MoreManager.NativeInstallPackage(null);
             MoreManager.NativeInstallPackage("com.example.other");
             MoreManager.NativeMoreSet(null, null, null, null, null, 1);
-            MoreManager.NativeMoreSet("AOS_PACKAGE", "webp", "NZ", "com.quorvex.brontavelle", "", 1);
+            MoreManager.NativeMoreSet("AOS_PACKAGE", "webp", null, "com.quorvex.brontavelle", "", 1);
             CrossManager.NativeCrossSet("", "", "", 0, null, "");
             launch();
             for (int frames = 0; frames < 3000 && !fetched.isDone(); ++frames) {
