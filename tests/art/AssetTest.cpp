@@ -1,4 +1,6 @@
+#include "engine/backends/SdlAudio.h"
 #include "engine/graphics/Texture.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace engine {
@@ -68,6 +71,86 @@ TEST_F(BakedAssets, EverySkeletonLoadsAndHasTheAttachmentsThatItNames) {
 
 const SkeletonData* loadSkeleton(const std::string& stem) {
     return SkeletonData::load("spine/" + stem + ".json", "spine/" + stem + ".atlas");
+}
+
+TEST_F(BakedAssets, EverySoundOpensInTheMixer) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::shared_ptr<Audio> mixer = makeSdlAudio();
+    ASSERT_EQ(dynamic_cast<SilentAudio*>(mixer.get()), nullptr) << "no mixer, so nothing would be tried";
+    for (const std::string& name : namesEndingIn({".wav"})) {
+        mixer->preloadEffect(name);
+        mixer->preloadMusic(name);
+    }
+    EXPECT_TRUE(files().missingAssets().empty()) << *files().missingAssets().begin();
+}
+
+bool moves(const Timeline& timeline) {
+    return std::ranges::any_of(timeline.keys,
+                               [&](const Keyframe& key) { return key.values != timeline.keys[0].values; });
+}
+
+bool moves(const SkeletonData::Animation& animation) {
+    const auto boneMoves = [](const SkeletonData::BoneTrack& bone) {
+        return moves(bone.translate) || moves(bone.rotate) || moves(bone.scale);
+    };
+    const auto slotChanges = [](const SkeletonData::SlotTrack& slot) {
+        return moves(slot.alpha) || moves(slot.tint) || slot.attachments.size() > 1;
+    };
+    return std::ranges::any_of(animation.bones, boneMoves) || std::ranges::any_of(animation.slots, slotChanges);
+}
+
+// The screens play these by name; a skeleton that lacks one shows its rest pose, or nothing.
+TEST_F(BakedAssets, EverySkeletonHasTheAnimationsAndSkinsThatTheScreensPlayAndEachMoves) {
+    const struct {
+        const char* stem;
+        std::vector<std::string> animations, skins;
+    } skeletons[] = {
+        {"bonus_box", {"1_card", "11_card"}, {"box_normal", "box_royal"}},
+        {"bonus_levelup", {"animation"}, {}},
+        {"broken", {"idle", "clean"}, {}},
+        {"btn_unlock", {"animation"}, {"empty", "3km", "10km", "30km", "50km"}},
+        {"building", {"animation"}, {}},
+        {"card_levelup", {"animation"}, {}},
+        {"character", {"action", "idle"}, {}},
+        {"chest", {"idle", "open"}, {}},
+        {"complete_popup", {"animation"}, {}},
+        {"complete_popup_popup", {"animation"}, {}},
+        {"disturb_layer", {"animation"}, {}},
+        {"drill_level", {"animation"}, {"green", "yellow"}},
+        {"effect_drilling", {"drilling", "booster_drilling"}, {}},
+        {"effect_stone", {"stone_explosion0", "stone_explosion1"}, {}},
+        {"floor", {"animation"}, {}},
+        {"game_machine", {"animation", "disable"}, {}},
+        {"ground_belt", {"animation"}, {}},
+        {"high_tech", {"default", "build", "idle"}, {}},
+        {"minigame_effect", {"bomb", "stone_effect"}, {}},
+        {"news_effect", {"news_up", "news_down"}, {}},
+        {"offline_reward", {"animation"}, {}},
+        {"refinery", {"default", "build", "idle"}, {}},
+        {"space_center", {"default", "build", "idle"}, {}},
+        {"space_launcher",
+         {"default", "launcher_build", "launcher_idle", "shuttle_build", "shuttle_start", "explore", "shuttle_arrive",
+          "shuttle_idle"},
+         {}},
+        {"title", {"animation"}, {"en", "ko", "ja"}},
+        {"tutorial_box", {"talk"}, {}},
+        {"tutorial_point", {"point"}, {"circle", "box"}},
+    };
+    EXPECT_EQ(std::size(skeletons), namesEndingIn({".atlas"}).size());
+    for (const auto& [stem, animations, skins] : skeletons) {
+        const SkeletonData* data = loadSkeleton(stem);
+        ASSERT_TRUE(data) << stem;
+        for (const std::string& name : animations) {
+            ASSERT_TRUE(data->animations.contains(name)) << stem << " " << name;
+            EXPECT_TRUE(moves(data->animations.at(name))) << stem << " " << name;
+        }
+        for (const std::string& name : skins)
+            EXPECT_TRUE(data->skins.contains(name)) << stem << " " << name;
+    }
+    // A full store stops the belt.
+    const SkeletonData* belt = loadSkeleton("ground_belt");
+    ASSERT_TRUE(belt->animations.contains("idle"));
+    EXPECT_FALSE(moves(belt->animations.at("idle")));
 }
 
 // These skins and attachments are chosen by number, so playing the game reaches only a few of them.

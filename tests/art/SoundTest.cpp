@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -32,6 +33,21 @@ struct Recording {
         for (const int sample : samples)
             most = std::max(most, std::abs(sample));
         return static_cast<double>(most) / kFullScale;
+    }
+
+    // In dB of full scale, the power of the loudest fifth of a second: what a listener hears as the level.
+    double loudness() const {
+        const std::size_t window = rate / 5;
+        const std::size_t hop = window / 4;
+        double loudest = 0;
+        for (std::size_t start = 0; start + window <= std::max(samples.size(), window); start += hop) {
+            double power = 0;
+            const std::size_t end = std::min(start + window, samples.size());
+            for (std::size_t i = start; i < end; ++i)
+                power += static_cast<double>(samples[i]) * samples[i];
+            loudest = std::max(loudest, power / static_cast<double>(window));
+        }
+        return 10 * std::log10(loudest / (static_cast<double>(kFullScale) * kFullScale));
     }
 };
 
@@ -83,12 +99,32 @@ TEST(Sounds, MusicIsLongEnoughAndLoopsWithoutAClick) {
     }
 }
 
+constexpr Sound kQuickRepeats[] = {Sound::Click, Sound::Coin, Sound::LevelUp, Sound::TrainMiner, Sound::HammerMiss};
+
 TEST(Sounds, WhatRepeatsQuicklyIsShortAndSoft) {
-    for (const Sound sound : {Sound::Click, Sound::Coin, Sound::LevelUp, Sound::TrainMiner, Sound::HammerMiss}) {
+    for (const Sound sound : kQuickRepeats) {
         SCOPED_TRACE(soundFile(sound));
         const auto recording = load(sound);
         EXPECT_LT(recording.seconds(), 0.35);
         EXPECT_LT(recording.peak(), 0.35);
+        EXPECT_LT(recording.loudness(), -26);
+    }
+}
+
+// The music sits at one level, so that a change of scene changes no volume; no effect shouts over it or is lost.
+TEST(Sounds, LevelsAreEven) {
+    for (int number = 1; number <= kSoundCount; ++number) {
+        const auto sound = static_cast<Sound>(number);
+        SCOPED_TRACE(soundFile(sound));
+        const double loudness = load(sound).loudness();
+        if (kShortestMusic.contains(sound)) {
+            EXPECT_NEAR(loudness, -22.5, 1.5);
+        } else {
+            EXPECT_LT(loudness, -15);
+            // The drill starts again at every floor, under the floor's own sound.
+            const bool soft = std::ranges::count(kQuickRepeats, sound) > 0 || sound == Sound::DrillStart;
+            EXPECT_GT(loudness, soft ? -36 : -26);
+        }
     }
 }
 

@@ -1,0 +1,60 @@
+// Some pictures show prices and contents that no label repeats; they are written in the manifest and must
+// follow the tables of the game.
+#include "engine/platform/Json.h"
+#include "mainscreen/HudIds.h"
+#include "shell/Products.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+Json::Value manifest(const std::string& name) {
+    std::ifstream file(std::string(GRAVENSOLE_SOURCE) + "/art/manifest/" + name);
+    const auto entries = engine::parseJson((std::ostringstream() << file.rdbuf()).str());
+    EXPECT_TRUE(entries) << name;
+    return entries.value_or(Json::Value());
+}
+
+// The entry that bakes `name`, with the figures of each of its pictures.
+Json::Value picturesNamed(const std::string& file, const std::string& name) {
+    Json::Value pictures(Json::arrayValue);
+    for (const Json::Value& entry : manifest(file))
+        if (entry["name"].asString() == name)
+            for (const Json::Value& each : entry["each"])
+                pictures.append(each);
+    return pictures;
+}
+
+// "2,000" as the picture writes it.
+int figure(const Json::Value& value) {
+    std::string digits = value.isString() ? value.asString() : std::to_string(value.asInt());
+    std::erase(digits, ',');
+    return std::stoi(digits);
+}
+
+TEST(PictureFigures, TheBoxButtonsShowWhatEachBoxCosts) {
+    const Json::Value buttons = picturesNamed("ui-cards.json", "game/popup/ingame_btn_bonusbox_buy_{{i}}.webp");
+    ASSERT_EQ(buttons.size(), kBoxOffers.size());
+    for (Json::ArrayIndex i = 0; i < buttons.size(); ++i) {
+        const BoxOffer& offer = kBoxOffers[i];
+        const bool eleven = offer.action == _actionKind::NormalBoxes || offer.action == _actionKind::RoyalBoxes;
+        EXPECT_EQ(figure(buttons[i]["cards"]), eleven ? 11 : 1) << i;
+        EXPECT_EQ(buttons[i].isMember("keys") ? figure(buttons[i]["keys"]) : 0, offer.keys) << i;
+        EXPECT_EQ(figure(buttons[i]["rubies"]), offer.rubies) << i;
+    }
+}
+
+TEST(PictureFigures, ThePackagePanelsShowWhatEachPackageGives) {
+    constexpr std::size_t kFirstPackage = 10; // the store products of the package offers
+    const Json::Value panels = picturesNamed("ui-shop.json", "game/shop/shop_pakage_{{i}}.webp");
+    ASSERT_EQ(panels.size(), kProducts.size() - kFirstPackage);
+    for (Json::ArrayIndex i = 0; i < panels.size(); ++i) {
+        EXPECT_EQ(figure(panels[i]["rubies"]), kProducts[kFirstPackage + i].rubies) << i;
+        EXPECT_EQ(figure(panels[i]["keys"]), kProducts[kFirstPackage + i].keys) << i;
+    }
+}
+
+} // namespace
