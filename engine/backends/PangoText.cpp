@@ -54,7 +54,18 @@ int wrapWidthOf(const TextBlock& block) {
     return block.wrapWidth > 0 ? pango_units_from_double(block.wrapWidth / scaleOf(block)) : -1;
 }
 
-// The default rules would break a line between any two Korean syllables, and after the slash of "(3/20)".
+// Pango fails an assertion, which ends the process, on some runs that may not break and are wider than the line.
+bool fitsOnALine(PangoLayout* layout, const char* word, const char* end) {
+    const Layout alone(pango_layout_new(context()), g_object_unref);
+    pango_layout_set_font_description(alone.get(), pango_layout_get_font_description(layout));
+    pango_layout_set_text(alone.get(), word, static_cast<int>(end - word));
+    PangoRectangle extents;
+    pango_layout_get_extents(alone.get(), nullptr, &extents);
+    return extents.width <= pango_layout_get_width(layout);
+}
+
+// The default rules would break a line between any two Korean syllables, and after the slash of "(3/20)". A word too
+// long for any line breaks all the same.
 void keepWordsWhole(PangoLayout* layout) {
     const char* const text = pango_layout_get_text(layout);
     PangoAttrList* attributes = pango_attr_list_new();
@@ -64,7 +75,7 @@ void keepWordsWhole(PangoLayout* layout) {
         for (const char* at = word; at < end && !whole; at = g_utf8_next_char(at))
             whole =
                 (*word == '(' && *at == '/') || g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL;
-        if (whole) {
+        if (whole && fitsOnALine(layout, word, end)) {
             PangoAttribute* noBreaks = pango_attr_allow_breaks_new(FALSE);
             noBreaks->start_index = static_cast<guint>(word - text);
             noBreaks->end_index = static_cast<guint>(end - text);

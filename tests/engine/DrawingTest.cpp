@@ -134,6 +134,13 @@ TEST(Text, AKoreanWordOrACounterGoesToTheNextLineWhole) {
     }
 }
 
+TEST(Text, AWordTooLongForAnyLineBreaksWithoutEndingTheProcess) {
+    // Spoilt bytes from a text file: a Korean word that falls back on several fonts and cannot fit.
+    const std::string noise = "\x1b\xef\xbf\xbd{#\x15\u799a\u00b3u\u05f1\u0545\x08"
+                              "e\u01a5\u01ec\u038c#L/\u01f5k\x03\x0b,\uc72c";
+    EXPECT_LE(measureText({.text = noise, .fontSize = 22, .wrapWidth = 300}).width, 300);
+}
+
 TEST_F(Table, BuildsAndDrawsOnlyTheRowsInView) {
     EXPECT_EQ(table->shownCells().size(), 5u);
     table->setContentOffset(1000);
