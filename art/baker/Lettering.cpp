@@ -29,6 +29,22 @@ Layout makeLayout(const char* words, const char* locale) {
     return layout;
 }
 
+// Pango would draw a letter that no font has as a box with its number in it.
+void checkGlyphs(PangoLayout* layout, const std::string& words) {
+    PangoFontDescription* font = pango_font_description_from_string("Noto Sans Bold");
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    if (pango_layout_get_unknown_glyphs_count(layout) > 0)
+        throw std::runtime_error("no font has every letter of '" + words + "'");
+}
+
+std::string wordsOf(pugi::xml_node text) {
+    std::string words;
+    for (const pugi::xpath_node& part : text.select_nodes(".//text()"))
+        words += part.node().value();
+    return words;
+}
+
 bool fits(PangoLayout* layout, double size, double width, int maxLines) {
     PangoFontDescription* font = pango_font_description_from_string("Noto Sans Bold");
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
@@ -62,6 +78,7 @@ void fit(pugi::xml_node text, const char* locale) {
         std::max(text.attribute("data-lines").as_int(1), 1 + static_cast<int>(std::ranges::count(words, '\n')));
 
     const Layout layout = makeLayout(words.c_str(), locale);
+    checkGlyphs(layout.get(), words);
     double size = fullSize;
     while (!fits(layout.get(), size, text.attribute("data-fit").as_double(), maxLines) && size > kSmallestSize) {
         size *= kShrinkStep;
@@ -83,13 +100,20 @@ void fit(pugi::xml_node text, const char* locale) {
 } // namespace
 
 std::string fitLettering(const std::string& svg) {
-    if (svg.find("data-fit") == std::string::npos)
+    if (svg.find("<text") == std::string::npos)
         return svg;
     pugi::xml_document xml;
     if (const auto result = xml.load_string(svg.c_str()); !result)
         throw std::runtime_error(result.description());
     const char* locale = xml.document_element().attribute("xml:lang").value();
-    for (const auto& match : xml.select_nodes("//text[@data-fit]"))
+    for (const auto& match : xml.select_nodes("//text[not(@data-fit)]")) {
+        const std::string words = wordsOf(match.node());
+        checkGlyphs(makeLayout(words.c_str(), locale).get(), words);
+    }
+    const pugi::xpath_node_set fitted = xml.select_nodes("//text[@data-fit]");
+    if (fitted.empty())
+        return svg;
+    for (const auto& match : fitted)
         fit(match.node(), locale);
     std::ostringstream out;
     xml.save(out, "", pugi::format_raw);

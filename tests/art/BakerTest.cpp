@@ -23,7 +23,9 @@ protected:
             <rect id="square" width="{{w}}" height="{{h}}" fill="{{paint|{{red}}}}"/>
             <symbol id="sign" viewBox="0 0 100 40">
               <text x="50" y="30" font-size="30" text-anchor="middle" data-fit="80">{{word.{{key}}}}</text>
-            </symbol></svg>)");
+            </symbol>
+            <symbol id="plate" viewBox="0 0 100 40"><text x="50" y="30" font-size="30">{{word.{{key}}}}</text></symbol>
+            </svg>)");
     }
 
     void write(const std::string& name, const std::string& text) {
@@ -77,6 +79,17 @@ TEST_F(Baker, NamesEveryFaultyEntryAndFails) {
     for (const char* complaint :
          {"a.webp: unknown id 'nowhere'", "{{mauve}}", "refers to itself", "duplicate name d.webp"})
         EXPECT_THAT(log_, HasSubstr(complaint));
+}
+
+// A private-use letter, which no font has: Pango would draw its number in a box.
+TEST_F(Baker, RefusesALetterThatNoFontHas) {
+    write("art/words/3.json", "{\"sell\": \"Sell \U0010FFFD\"}");
+    EXPECT_FALSE(bake(R"([
+        {"name": "fitted_{{lang}}.webp", "symbol": "sign", "size": [100, 40], "vars": {"key": "sell"}},
+        {"name": "plain_{{lang}}.webp", "symbol": "plate", "size": [100, 40], "vars": {"key": "sell"}}])"));
+    for (const char* picture : {"fitted_3.webp", "plain_3.webp"})
+        EXPECT_THAT(log_, HasSubstr(fmt::format("{}: no font has every letter", picture)));
+    EXPECT_THAT(log_, testing::Not(HasSubstr("plain_0.webp")));
 }
 
 TEST_F(Baker, LettersEachLanguageWithinItsRoomAndFallsBackToEnglish) {

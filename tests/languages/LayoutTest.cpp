@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 using namespace engine;
 
@@ -75,6 +76,11 @@ protected:
             const auto report = [&](const std::string& fault) {
                 faults_.emplace(fmt::format("\"{}\" {}", shown.label->text(), fault), stop);
             };
+            if (!glyphsChecked_.contains(shown.label->text())) {
+                glyphsChecked_.insert(shown.label->text());
+                if (countMissingGlyphs({.text = shown.label->text()}) > 0)
+                    report("has a letter that no font draws");
+            }
             if (shown.pointSize < kSmallestReadable)
                 report(fmt::format("is shrunk to {:.1f} points", shown.pointSize));
             if (leavesScreen(shown))
@@ -95,6 +101,7 @@ protected:
 
 private:
     std::map<std::string, std::string> faults_; // each with the stop that showed it first
+    std::set<std::string> glyphsChecked_;
 };
 
 TEST_P(LayoutTest, MainScreen) {

@@ -83,9 +83,11 @@ TEST(TranslationTest, TheFontsHaveEveryGlyph) {
     for (int language = 0; language < kLanguageCount; ++language) {
         SCOPED_TRACE(kLanguageTags.at(language));
         engine::setTextLanguage(kLanguageTags.at(language));
-        const Table dialogs = {{"quit", nationWord(_nationWord::Exit, language)},
-                               {"review", nationWord(_nationWord::Review, language)}};
-        for (const Table& table : {textsOf(language), wordsOf(language), dialogs})
+        Table shortWords;
+        for (int word = 0; word <= static_cast<int>(_nationWord::FreeFullAdView); ++word)
+            if (const char* text = nationWord(static_cast<_nationWord>(word), language))
+                shortWords[fmt::format("short word {}", word)] = text;
+        for (const Table& table : {textsOf(language), wordsOf(language), shortWords})
             for (const auto& [key, text] : table)
                 EXPECT_EQ(engine::countMissingGlyphs({.text = text}), 0) << key << ": " << text;
     }
