@@ -192,6 +192,19 @@ TEST_F(FloorTest, AChestPaysOnceAndNotAtAllWhenItsTimeIsUp) {
     EXPECT_EQ(events().getEventFloor(kShownFloor), nullptr);
 }
 
+// The exploration manager opens every waiting chest as it starts work, also one that is in view.
+TEST_F(FloorTest, AChestThatTheManagerHasOpenedIsNotPaidAgainOnItsFloor) {
+    startAtTheDrill();
+    placeEvent(_eventKind::Chest, kShownFloor)->rubyReward = 7;
+    driver.wait(0.1);
+    events().removeEventQueue(_eventKind::Chest);
+    EXPECT_EQ(game().ruby, 7);
+    driver.tap(pointOn(kShownFloor));
+    driver.wait(1);
+    EXPECT_EQ(game().ruby, 7);
+    EXPECT_THAT(animationsOf("spine/chest"), IsEmpty());
+}
+
 TEST_F(FloorTest, AMeteorYieldsAtEveryHitAndKeepsItsCracksWhenItsFloorIsRebuilt) {
     startAtTheDrill();
     eventInfo* meteor = placeEvent(_eventKind::Meteor, kShownFloor);
