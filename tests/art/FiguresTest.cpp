@@ -1,18 +1,20 @@
-// Some pictures show prices and contents that no label repeats; they are written in the manifest and must
-// follow the tables of the game.
+// Some pictures show prices, contents and depths that no label repeats; they are written in the art sources and
+// must follow the tables of the game.
 #include "engine/platform/Json.h"
 #include "mainscreen/HudIds.h"
+#include "mainscreen/tutorial/Lessons.h"
 #include "shell/Products.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 namespace {
 
-Json::Value manifest(const std::string& name) {
-    std::ifstream file(std::string(GRAVENSOLE_SOURCE) + "/art/manifest/" + name);
+Json::Value source(const std::string& name) {
+    std::ifstream file(std::string(GRAVENSOLE_SOURCE) + "/art/" + name);
     const auto entries = engine::parseJson((std::ostringstream() << file.rdbuf()).str());
     EXPECT_TRUE(entries) << name;
     return entries.value_or(Json::Value());
@@ -21,7 +23,7 @@ Json::Value manifest(const std::string& name) {
 // The entry that bakes `name`, with the figures of each of its pictures.
 Json::Value picturesNamed(const std::string& file, const std::string& name) {
     Json::Value pictures(Json::arrayValue);
-    for (const Json::Value& entry : manifest(file))
+    for (const Json::Value& entry : source("manifest/" + file))
         if (entry["name"].asString() == name)
             for (const Json::Value& each : entry["each"])
                 pictures.append(each);
@@ -54,6 +56,21 @@ TEST(PictureFigures, ThePackagePanelsShowWhatEachPackageGives) {
     for (Json::ArrayIndex i = 0; i < panels.size(); ++i) {
         EXPECT_EQ(figure(panels[i]["rubies"]), kProducts[kFirstPackage + i].rubies) << i;
         EXPECT_EQ(figure(panels[i]["keys"]), kProducts[kFirstPackage + i].keys) << i;
+    }
+}
+
+// A locked button of the bottom menu shows the depth at which its lesson opens it.
+TEST(PictureFigures, TheLocksShowTheDepthsThatOpenThem) {
+    const Json::Value lock = source("skeletons/btn_unlock.json");
+    for (const BottomButton& button : kBottomButtons) {
+        const std::string skin = button.lockSkin;
+        if (skin == "empty")
+            continue;
+        const auto lesson = std::ranges::find(kDepthLessons, button.lesson, &DepthLesson::lesson);
+        ASSERT_NE(lesson, kDepthLessons.end()) << skin;
+        EXPECT_EQ(skin, std::to_string(lesson->floor) + "km");
+        const std::string body = lock["skins"][skin]["body"]["body"]["picture"].asString();
+        EXPECT_EQ(figure(lock["pictures"][body]["vars"]["label"]), lesson->floor) << skin;
     }
 }
 
