@@ -1,4 +1,5 @@
-// Eight hours of a player who keeps selling, buying, scrolling and travelling, in long frames of which few are drawn.
+// Nine hours of a player who keeps selling, buying, scrolling and travelling, in long frames of which few are drawn.
+// The first hour fills the caches; the growth is that of the eight after it.
 #include "engine/scene/Director.h"
 #include "popups/popupSlotImg.h"
 #include "tools/bench/BenchGame.h"
@@ -7,7 +8,7 @@
 
 namespace {
 
-constexpr int kHours = 8;
+constexpr int kMeasuredHours = 8;
 constexpr double kLongFrameSeconds = 0.1;
 constexpr int kFramesPerTurn = 200;
 
@@ -64,7 +65,7 @@ Figures measureGrowth(const std::string& directory, const Effort& effort) {
     game.reachMine();
     const int turnsPerHour = static_cast<int>(effort.hourSeconds / (kFramesPerTurn * kLongFrameSeconds));
     double afterFirstHour = 0;
-    for (int turn = 0; turn < kHours * turnsPerHour; ++turn) {
+    for (int turn = 0; turn < (1 + kMeasuredHours) * turnsPerHour; ++turn) {
         if (turn == turnsPerHour)
             afterFirstHour = residentMb();
         takeTurn(turn);

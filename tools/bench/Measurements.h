@@ -16,5 +16,5 @@ Figures measureLaunch(const std::string& directory, const Effort& effort);
 Figures measureTour(const std::string& directory, const Effort& effort);
 inline constexpr std::string_view kUpdatePrefix = "update:";
 inline constexpr std::string_view kDrawingPrefix = "drawing:";
-// Eight hours of play: growth_mb.
+// Eight hours of play after a first one: growth_mb.
 Figures measureGrowth(const std::string& directory, const Effort& effort);

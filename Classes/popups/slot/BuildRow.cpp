@@ -57,6 +57,13 @@ void BuildRow::addUnbuilt() {
         addPhase();
 }
 
+void BuildRow::addBuiltOrUnbuilt() {
+    if (index > currentItem())
+        return addUnbuilt();
+    addCompleteMark(slotBg);
+    addSummary();
+}
+
 void BuildRow::addPhase() {
     shownState_ = gameState().getBuildState(kind);
     switch (shownState_) {

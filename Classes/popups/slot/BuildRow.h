@@ -22,6 +22,8 @@ protected:
     void loadCost(const _costRelevant& listed);
     // The next row's buttons by its phase; a lock for any row after it.
     void addUnbuilt();
+    // A built row's completion mark and summary, or addUnbuilt().
+    void addBuiltOrUnbuilt();
     void addPhase();
     void addEquipBadge();
     // A lesson's row ignores the press that only completes its speech.
