@@ -10,7 +10,7 @@ sys.dont_write_bytecode = True
 
 import tuning
 from minerals import SLOTS
-from tables import Tables
+from tables import Tables, faults
 
 DATA = pathlib.Path(__file__).resolve().parents[2] / "assets" / "data"
 
@@ -35,10 +35,13 @@ def main():
     tables = Tables()
     texts = {DATA / name: as_text(rows) for name, rows in tables.files().items()}
     stale = [path for path, text in texts.items() if not path.exists() or path.read_text() != text]
+    problems = faults(tables)
+    for problem in problems:
+        print(problem, file=sys.stderr)
     if arguments.check:
         for path in stale:
             print(f"{path.name} does not match tuning.py", file=sys.stderr)
-        return 1 if stale else 0
+        return 1 if stale or problems else 0
     for path in stale:
         path.write_text(texts[path])
     print_schedule(tables)

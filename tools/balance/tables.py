@@ -223,3 +223,33 @@ class Tables:
         minute, target, rubies = tuning.QUESTS[step]
         gold = 0 if rubies else tidy(tuning.QUEST_REWARD_MINUTES * self.player.income(minute), 2)
         return {"no": step, "purpose": target, "gold": gold, "ruby": rubies}
+
+
+def faults(tables):
+    """What a player would find wrong with the rows: an item no better or no dearer than the one before, a build that
+    asks for a mineral not yet mined or for more than the storage of its time, a planet worth less than the last."""
+    found = []
+    for slot in SLOTS:
+        for part in tuning.PART_SHARE:
+            rows = tables.part(slot, part)
+            for before, after in zip(rows[1:], rows[2:]):
+                if after["cost"] <= before["cost"] or after["1"] <= before["1"]:
+                    found.append(f"{PLANET_WORDS[slot]} {part} {after['class']} is no dearer than the one before")
+                if "firstability" in after and after["firstability"] <= before["firstability"]:
+                    found.append(f"{PLANET_WORDS[slot]} {part} {after['class']} is no better than the one before")
+            for item, row in enumerate(rows[1:], 1):
+                due = item_due(slot, item)
+                floor = tables.player.floor(slot, due)
+                for place in (1, 2, 3):
+                    mineral, amount = row[f"mineral_no{place}"] - 1, row[f"volume{place}"]
+                    if not 0 < minerals.first_floor(mineral, slot) <= max(floor, minerals.first_floor(2, slot)):
+                        found.append(f"{PLANET_WORDS[slot]} {part} {item + 1} asks for mineral {mineral + 1} unmined")
+                    if amount > tables.storage(due):
+                        found.append(f"{PLANET_WORDS[slot]} {part} {item + 1} asks for more than the storage")
+    capacities = [row["firstability"] for row in tables.vehicles()]
+    if any(after <= before for before, after in zip(capacities, capacities[1:])):
+        found.append("a vehicle holds no more than the one before")
+    worths = [minerals.price(minerals.unique_mineral(slot)) for slot in SLOTS[1:]]
+    if any(after <= before for before, after in zip(worths, worths[1:])):
+        found.append("a planet's own mineral is worth no more than the last planet's")
+    return found

@@ -59,7 +59,7 @@ UNIQUE_WORTH = 60
 UNIQUE_WORTH_GROWTH = 2.3
 
 # What the laboratory and the refinery add, as a factor on the income by the end of the game.
-EXTRAS_AT_END = 8
+EXTRAS_AT_END = 3
 
 # Laboratory rows: the gain of one level, and the first level's price in minutes of income.
 LAB_ROWS = {

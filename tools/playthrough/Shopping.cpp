@@ -26,6 +26,7 @@ constexpr double kPopupSlideSeconds = 0.4;
 constexpr double kStorageToSellAt = 0.6;
 constexpr int kRubyBoosterPrice = 100;
 constexpr double kManagerShare = 0.1;
+constexpr double kSmallChange = 0.03;
 constexpr int kSpareRubies = 1000;
 
 hGameControl& game() {
@@ -123,6 +124,25 @@ PerResource<double> mineralsNeeded() {
         need(planet.stageResourceKind[s.spaceDevInfo.devStep], planet.stageResourceAmount[s.spaceDevInfo.devStep]);
     }
     return needed;
+}
+
+// The price of the next planet's stage, or of a building that the quest asks for: the player saves up for it.
+double savingFor() {
+    const hGameControl& s = game();
+    const hGameData& data = *hGameData::getInstance();
+    double goal = 0;
+    const int slot = planetSlot(s.nowPlanetKind);
+    if (slot + 1 == s.spaceDevInfo.devCount && slot + 1 < kPlanetCount && s.spaceDevInfo.state == BuildState::Buy &&
+        s.spaceDevInfo.devStep < kSpaceStageCount)
+        goal = static_cast<double>(data.planetData[slot].stageCost[s.spaceDevInfo.devStep]);
+    const auto building = [&](_buildingKind kind, _questKind step, int row) {
+        if (!s.buildingMarking[kStartPlanet][kind] && s.mainQuestIdx >= toInt(step) &&
+            s.buildManager.state == BuildState::Buy)
+            goal = std::max(goal, static_cast<double>(data.buildCost[row].cost));
+    };
+    building(_buildingKind::AdvanceLab, _questKind::BuildAdvanceLab, 1);
+    building(_buildingKind::Refinery, _questKind::BuildRefinery, 2);
+    return goal;
 }
 
 const popupSlotImg* rowOf(const ScreenNode& node) {
@@ -239,7 +259,10 @@ void Player::sell() {
 
 void Player::spendInList(int mostActs, std::span<const SlotCode> codes) {
     std::set<std::pair<int, int>> refused;
+    const _popupKind list = popups().getNowPopup();
+    const bool building = list == _popupKind::SpaceBuild || list == _popupKind::HeadquarterBuild;
     for (int acts = 0; acts < mostActs;) {
+        const double saving = savingFor();
         const std::vector<ScreenNode> nodes = screenNodes();
         std::vector<Candidate> candidates;
         for (const ScreenNode& node : nodes) {
@@ -260,9 +283,14 @@ void Player::spendInList(int mostActs, std::span<const SlotCode> codes) {
             const bool mayPayRubies = candidate.price + kRubyBoosterPrice <= static_cast<double>(game().ruby) &&
                                       game().mainQuestIdx > toInt(_questKind::UseBooster);
             // A manager's training only lengthens his work, so it gets what is left over.
+            const double coin = static_cast<double>(game().coin);
             const bool spare = candidate.code != toInt(SlotCode::ManagerLevelUp) ||
-                               candidate.price <= kManagerShare * static_cast<double>(game().coin) ||
-                               game().isQuestStep(_questKind::LevelManager);
+                               candidate.price <= kManagerShare * coin || game().isQuestStep(_questKind::LevelManager);
+            // While saving up, only small change is spent on anything else.
+            const bool saved = building || candidate.rubies || candidate.price <= coin - saving ||
+                               candidate.price <= kSmallChange * saving;
+            if (!saved)
+                continue;
             if (!refused.contains(key) && spare && (!candidate.rubies || mayPayRubies))
                 candidates.push_back(candidate);
         }
