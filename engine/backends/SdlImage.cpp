@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -37,27 +38,55 @@ std::uint32_t littleEndian(std::string_view bytes) {
     return bigEndian(std::string(bytes.rbegin(), bytes.rend()));
 }
 
+// A field of a picture file's first bytes: where it begins and how many bytes it has.
+struct Field {
+    std::size_t offset;
+    std::size_t size;
+};
+
+constexpr std::size_t kHeaderSize = 30;
+constexpr Field kRiffForm{8, 4};
+constexpr Field kPngWidth{16, 4}, kPngHeight{20, 4};
+constexpr Field kWebpChunk{12, 4};
+// Each side less one.
+constexpr Field kExtendedWebpWidth{24, 3}, kExtendedWebpHeight{27, 3};
+// Both sides less one, in 14 bits each.
+constexpr Field kLosslessWebpSides{21, 4};
+// 14 bits of each side, and 2 of scaling above them.
+constexpr Field kLossyWebpWidth{26, 2}, kLossyWebpHeight{28, 2};
+constexpr std::uint32_t k14Bits = 0x3fff;
+constexpr int kBitsPerSide = 14;
+// A JPEG segment: its marker, its length without the marker, and in a frame header the precision, then the sides.
+constexpr std::size_t kJpegFirstSegment = 2;
+constexpr std::size_t kJpegSegmentHeader = 9;
+constexpr Field kJpegMarker{0, 2}, kJpegLength{2, 2}, kJpegHeight{5, 2}, kJpegWidth{7, 2};
+constexpr std::uint32_t kJpegMarkerByte = 0xff;
+constexpr std::uint32_t kJpegFirstFrameHeader = 0xffc0, kJpegLastFrameHeader = 0xffc2;
+
+std::string_view at(std::string_view bytes, Field field) {
+    return bytes.substr(field.offset, field.size);
+}
+
 Sides webpSides(std::string_view header) {
-    constexpr std::uint32_t k14Bits = 0x3fff;
-    const std::string_view form = header.substr(12, 4);
-    if (form == "VP8X")
-        return {littleEndian(header.substr(24, 3)) + 1, littleEndian(header.substr(27, 3)) + 1};
-    if (form == "VP8L") {
-        const std::uint32_t bits = littleEndian(header.substr(21, 4));
-        return {(bits & k14Bits) + 1, (bits >> 14 & k14Bits) + 1};
+    const std::string_view chunk = at(header, kWebpChunk);
+    if (chunk == "VP8X")
+        return {littleEndian(at(header, kExtendedWebpWidth)) + 1, littleEndian(at(header, kExtendedWebpHeight)) + 1};
+    if (chunk == "VP8L") {
+        const std::uint32_t bits = littleEndian(at(header, kLosslessWebpSides));
+        return {(bits & k14Bits) + 1, (bits >> kBitsPerSide & k14Bits) + 1};
     }
-    return {littleEndian(header.substr(26, 2)) & k14Bits, littleEndian(header.substr(28, 2)) & k14Bits};
+    return {littleEndian(at(header, kLossyWebpWidth)) & k14Bits, littleEndian(at(header, kLossyWebpHeight)) & k14Bits};
 }
 
 Sides jpegSides(std::ifstream& file) {
-    for (std::size_t offset = 2;;) {
-        const std::string segment = readAt(file, offset, 9);
-        const std::uint32_t marker = bigEndian(segment.substr(0, 2));
-        if (marker >> 8 != 0xff)
+    for (std::size_t offset = kJpegFirstSegment;;) {
+        const std::string segment = readAt(file, offset, kJpegSegmentHeader);
+        const std::uint32_t marker = bigEndian(at(segment, kJpegMarker));
+        if (marker >> CHAR_BIT != kJpegMarkerByte)
             return {};
-        if (marker >= 0xffc0 && marker <= 0xffc2) // the frame header
-            return {bigEndian(segment.substr(7, 2)), bigEndian(segment.substr(5, 2))};
-        offset += 2 + bigEndian(segment.substr(2, 2));
+        if (marker >= kJpegFirstFrameHeader && marker <= kJpegLastFrameHeader)
+            return {bigEndian(at(segment, kJpegWidth)), bigEndian(at(segment, kJpegHeight))};
+        offset += kJpegMarker.size + bigEndian(at(segment, kJpegLength));
     }
 }
 
@@ -73,12 +102,12 @@ std::uint32_t premultiplied(std::uint32_t pixel) {
 
 std::optional<Size> readImageSize(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    const std::string header = readAt(file, 0, 30);
+    const std::string header = readAt(file, 0, kHeaderSize);
     Sides sides;
-    if (header.starts_with("RIFF") && header.substr(8, 4) == "WEBP")
+    if (header.starts_with("RIFF") && at(header, kRiffForm) == "WEBP")
         sides = webpSides(header);
     else if (header.starts_with("\x89PNG"))
-        sides = {bigEndian(header.substr(16, 4)), bigEndian(header.substr(20, 4))};
+        sides = {bigEndian(at(header, kPngWidth)), bigEndian(at(header, kPngHeight))};
     else if (header.starts_with("\xff\xd8"))
         sides = jpegSides(file);
     if (sides.width == 0 || sides.height == 0 || sides.width > kLargestSide || sides.height > kLargestSide)

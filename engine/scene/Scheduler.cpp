@@ -66,7 +66,8 @@ void Timetable::enlist() {
 void Timetable::advanceAll(double seconds) {
     ++frame;
     auto& timetables = enlistedTimetables();
-    for (std::size_t i = 0, count = timetables.size(); i < count; ++i)
+    // By index and count: a timetable enlisted by a callback waits for the next frame.
+    for (std::size_t i = 0, count = timetables.size(); i < count; ++i) // NOLINT(modernize-loop-convert)
         timetables[i]->advance(seconds);
     std::erase_if(timetables, [](Timetable* timetable) {
         timetable->enlisted_ = !timetable->timers_.empty() || !timetable->runs_.empty();
@@ -82,10 +83,11 @@ void Timetable::advance(double seconds) {
     if (!node_)
         return;
     const Ref<Node> held = node_;
-    for (std::size_t i = 0; i < runs_.size(); ++i)
+    // By index: a callback may add to either list.
+    for (std::size_t i = 0; i < runs_.size(); ++i) // NOLINT(modernize-loop-convert)
         if (mayAdvance(*runs_[i]))
             advanceRun(*runs_[i], seconds);
-    for (std::size_t i = 0; i < timers_.size(); ++i)
+    for (std::size_t i = 0; i < timers_.size(); ++i) // NOLINT(modernize-loop-convert)
         if (mayAdvance(*timers_[i]))
             advanceTimer(*timers_[i], seconds);
     dropStopped();

@@ -75,9 +75,9 @@ Timeline readTimeline(const Json::Value& track, std::string_view name) {
     return timeline;
 }
 
-class Reader {
+class SkeletonReader {
 public:
-    explicit Reader(SkeletonData& data) : data_(data) {}
+    explicit SkeletonReader(SkeletonData& data) : data_(data) {}
 
     void readAtlas(const Json::Value& atlas, const std::string& folder) {
         data_.atlas = Texture::load(folder + textOf(atlas, "image"));
@@ -196,7 +196,7 @@ SkeletonData* SkeletonData::load(const std::string& jsonName, const std::string&
         return nullptr;
     const auto data = makeRef<SkeletonData>();
     data->name = jsonName;
-    Reader reader(*data);
+    SkeletonReader reader(*data);
     reader.readAtlas(*atlas, atlasName.substr(0, atlasName.rfind('/') + 1));
     reader.readSkeleton(*json);
     return cache[jsonName] = data;

@@ -76,7 +76,7 @@ void BenchGame::draw() {
 }
 
 void BenchGame::runUndrawn(double seconds) {
-    for (double left = seconds; left > 0; left -= kFrameSeconds)
+    for (int frame = 0; frame * kFrameSeconds < seconds; ++frame)
         update();
 }
 

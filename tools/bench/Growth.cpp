@@ -6,6 +6,9 @@
 #include "tools/bench/Measurements.h"
 #include "tools/drive/ScreenNodes.h"
 
+#include <fmt/core.h>
+#include <malloc.h>
+
 namespace {
 
 constexpr int kMeasuredHours = 8;
@@ -34,6 +37,12 @@ void sellAll() {
 void breakFloor() {
     mine().setScrollLast();
     state().deepInfo[state().nowPlanetKind].hp = 0;
+}
+
+// Without what the allocator keeps of freed blocks, which comes and goes with the last few turns.
+double heldMb() {
+    ::malloc_trim(0);
+    return residentMb();
 }
 
 // Everything has had its turn within the first hour.
@@ -67,12 +76,14 @@ Figures measureGrowth(const std::string& directory, const Effort& effort) {
     double afterFirstHour = 0;
     for (int turn = 0; turn < (1 + kMeasuredHours) * turnsPerHour; ++turn) {
         if (turn == turnsPerHour)
-            afterFirstHour = residentMb();
+            afterFirstHour = heldMb();
         takeTurn(turn);
         game.draw();
         for (int frame = 0; frame < kFramesPerTurn; ++frame)
             game.update(kLongFrameSeconds);
     }
     expect(state().isPlayGame(), "the mine to be running still");
-    return {{"growth_mb", residentMb() - afterFirstHour}};
+    const double atEnd = heldMb();
+    fmt::print(stderr, "# resident {:.1f} MB after the first hour, {:.1f} MB at the end\n", afterFirstHour, atEnd);
+    return {{"growth_mb", atEnd - afterFirstHour}};
 }

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 using engine::director;
 
@@ -55,7 +56,7 @@ private:
 
     // For what only has to be seen, not timed.
     void look(double seconds = kGlanceSeconds) {
-        for (double left = seconds; left > 0; left -= kGlanceSeconds) {
+        for (int glance = 0; glance * kGlanceSeconds < seconds; ++glance) {
             game_.runUndrawn(kGlanceSeconds);
             game_.draw();
         }
@@ -65,8 +66,9 @@ private:
         step(fmt::format("popup-{}", toInt(kind)), [kind] { popups().setPopupLayer(kind, true); });
         expect(popups().getNowPopup() == kind, fmt::format("popup {} to open", toInt(kind)));
         if (engine::TableView* table = popups().getTable(kind)) {
-            for (double offset = table->topOffset(); offset < table->height(); offset += table->height()) {
-                table->setContentOffset(offset);
+            const double pageCount = std::ceil((table->height() - table->topOffset()) / table->height());
+            for (int page = 0; page < static_cast<int>(pageCount); ++page) {
+                table->setContentOffset(table->topOffset() + page * table->height());
                 game_.draw();
             }
         }
