@@ -57,6 +57,15 @@ void BuildRow::addUnbuilt() {
         addPhase();
 }
 
+void BuildRow::addBuiltOrUnbuilt() {
+    if (index > currentItem()) {
+        addUnbuilt();
+        return;
+    }
+    addCompleteMark(slotBg);
+    addSummary();
+}
+
 void BuildRow::addPhase() {
     shownState_ = gameState().getBuildState(kind);
     switch (shownState_) {

@@ -22,6 +22,8 @@ protected:
     void loadCost(const _costRelevant& listed);
     // The next row's buttons by its phase; a lock for any row after it.
     void addUnbuilt();
+    // For a row that is built once: its mark and summary when it is, else as addUnbuilt.
+    void addBuiltOrUnbuilt();
     void addPhase();
     void addEquipBadge();
     // A lesson's row ignores the press that only completes its speech.

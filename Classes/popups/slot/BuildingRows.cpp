@@ -15,12 +15,7 @@ class VehicleRow final : public BuildRow {
         addName(slotBg, localized(cost.nameText));
         if (index == currentItem())
             addEquipBadge();
-        if (index > currentItem()) {
-            addUnbuilt();
-        } else {
-            addCompleteMark(slotBg);
-            addSummary();
-        }
+        addBuiltOrUnbuilt();
         return true;
     }
 
@@ -47,12 +42,7 @@ class BuildingRow final : public BuildRow {
         loadCost(gameData().buildCost[index]);
         setSlotImg();
         addName(slotBg, localized(kBuildings[index].name));
-        if (index > currentItem()) {
-            addUnbuilt();
-        } else {
-            addCompleteMark(slotBg);
-            addSummary();
-        }
+        addBuiltOrUnbuilt();
         return true;
     }
 
