@@ -213,6 +213,26 @@ void reportGold(int64_t gold, int64_t hoard) {
         port<BridgePort>().setAchievementRecode(_achieveType::GoldHoard);
 }
 
+hMissionManager& missions() {
+    return *hMissionManager::getInstance();
+}
+
+struct MoneyMissions {
+    Mission hold;
+    Mission earn;
+};
+
+// Counts a saved balance towards holding it, and what came in since the last save towards earning it. True when
+// anything came in, for the total to be saved.
+bool countTowardsMissions(int64_t balance, int64_t earned, MoneyMissions which, int64_t& earnedInAll) {
+    missions().isMissionClear(which.hold, balance);
+    if (earned <= 0)
+        return false;
+    earnedInAll = saturatingAdd(earnedInAll, earned);
+    missions().isMissionClear(which.earn, earnedInAll);
+    return true;
+}
+
 // A build that ended while the player was away has no time left but still waits for its completion.
 template <class Record>
 bool isUnderWay(const Record& record) {
@@ -286,30 +306,21 @@ void hGameControl::takeStamp() {
 }
 
 void hGameControl::setCoinEntry() {
-    auto* missions = hMissionManager::getInstance();
     coin = std::max<int64_t>(coin, 0);
     saleUnsaved_ = false;
-    const int64_t earned = coin - std::exchange(lastCoin, coin);
-    missions->isMissionClear(Mission::HoldGold, coin);
     editProgress().set(savekey::kCoin, std::to_string(coin));
-    if (earned <= 0)
-        return;
-    missions->goldEarned = saturatingAdd(missions->goldEarned, earned);
-    missions->isMissionClear(Mission::EarnGold, missions->goldEarned);
-    gameData_Save(Save::MissionTotals);
-    reportGold(coin, kHoardAtGoldSave);
+    const int64_t earned = coin - std::exchange(lastCoin, coin);
+    if (countTowardsMissions(coin, earned, {Mission::HoldGold, Mission::EarnGold}, missions().goldEarned)) {
+        gameData_Save(Save::MissionTotals);
+        reportGold(coin, kHoardAtGoldSave);
+    }
 }
 
 void hGameControl::setRubyEntry() {
-    auto* missions = hMissionManager::getInstance();
-    const int64_t earned = saturatingAdd(ruby, -std::exchange(lastRuby, ruby));
-    missions->isMissionClear(Mission::HoldRubies, ruby);
     editProgress().set(savekey::kRuby, std::to_string(ruby));
-    if (earned <= 0)
-        return;
-    missions->rubyEarned = saturatingAdd(missions->rubyEarned, earned);
-    missions->isMissionClear(Mission::EarnRubies, missions->rubyEarned);
-    gameData_Save(Save::MissionTotals);
+    const int64_t earned = saturatingAdd(ruby, -std::exchange(lastRuby, ruby));
+    if (countTowardsMissions(ruby, earned, {Mission::HoldRubies, Mission::EarnRubies}, missions().rubyEarned))
+        gameData_Save(Save::MissionTotals);
 }
 
 void hGameControl::saveOwedMoney() {
