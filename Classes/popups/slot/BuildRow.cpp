@@ -58,8 +58,10 @@ void BuildRow::addUnbuilt() {
 }
 
 void BuildRow::addBuiltOrUnbuilt() {
-    if (index > currentItem())
-        return addUnbuilt();
+    if (index > currentItem()) {
+        addUnbuilt();
+        return;
+    }
     addCompleteMark(slotBg);
     addSummary();
 }

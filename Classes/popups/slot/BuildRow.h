@@ -22,7 +22,7 @@ protected:
     void loadCost(const _costRelevant& listed);
     // The next row's buttons by its phase; a lock for any row after it.
     void addUnbuilt();
-    // A built row's completion mark and summary, or addUnbuilt().
+    // For a row that is built once: its mark and summary when it is, else as addUnbuilt.
     void addBuiltOrUnbuilt();
     void addPhase();
     void addEquipBadge();

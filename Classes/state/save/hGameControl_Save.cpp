@@ -1,4 +1,4 @@
-// Writing the save files.
+// What each kind of save puts into the files, and the full save that gathers what time has changed.
 #include "state/hGameControl.h"
 
 #include "engine/platform/Clock.h"
@@ -213,6 +213,26 @@ void reportGold(int64_t gold, int64_t hoard) {
         port<BridgePort>().setAchievementRecode(_achieveType::GoldHoard);
 }
 
+hMissionManager& missions() {
+    return *hMissionManager::getInstance();
+}
+
+struct MoneyMissions {
+    Mission hold;
+    Mission earn;
+};
+
+// Counts a saved balance towards holding it, and what came in since the last save towards earning it. True when
+// anything came in, for the total to be saved.
+bool countTowardsMissions(int64_t balance, int64_t earned, MoneyMissions which, int64_t& earnedInAll) {
+    missions().isMissionClear(which.hold, balance);
+    if (earned <= 0)
+        return false;
+    earnedInAll = saturatingAdd(earnedInAll, earned);
+    missions().isMissionClear(which.earn, earnedInAll);
+    return true;
+}
+
 // A build that ended while the player was away has no time left but still waits for its completion.
 template <class Record>
 bool isUnderWay(const Record& record) {
@@ -220,61 +240,6 @@ bool isUnderWay(const Record& record) {
 }
 
 } // namespace
-
-hGameControl::SaveBatch::SaveBatch(hGameControl& game, WriteOrder order) : game_(game) {
-    ++game_.openBatches_;
-    if (order == WriteOrder::OptionsFirst)
-        game_.writeOrder_ = order;
-}
-
-hGameControl::SaveBatch::~SaveBatch() {
-    if (--game_.openBatches_ == 0)
-        game_.writeEditedFiles();
-}
-
-void hGameControl::writeEditedFiles() {
-    // The second file waits while the disk refuses the first. The next save, whatever it is for, tries both again.
-    if (std::exchange(writeDue_, false)) {
-        const bool optionsFirst = writeOrder_ == WriteOrder::OptionsFirst;
-        if (optionsFirst ? writeOptions() : writeProgress())
-            optionsFirst ? writeProgress() : writeOptions();
-    }
-    if (!editedOptions_)
-        writeOrder_ = WriteOrder::ProgressFirst;
-}
-
-bool hGameControl::writeProgress() {
-    progressEdited_ = progressEdited_ && savedGameDict && !progressFile_.write(*savedGameDict);
-    return !progressEdited_;
-}
-
-bool hGameControl::writeOptions() {
-    if (editedOptions_ && optionsFile_.write(*editedOptions_))
-        editedOptions_.reset();
-    return !editedOptions_;
-}
-
-PropertyList& hGameControl::editProgress() {
-    if (!savedGameDict)
-        savedGameDict = progressFile_.read().value_or(PropertyList());
-    progressEdited_ = true;
-    writeDue_ = true;
-    return *savedGameDict;
-}
-
-PropertyList& hGameControl::editOptions(bool markNewFile) {
-    writeDue_ = true;
-    if (!editedOptions_)
-        editedOptions_ = optionsFile_.read();
-    if (!editedOptions_) {
-        editedOptions_.emplace();
-        if (markNewFile) {
-            userState = 0;
-            editedOptions_->set(savekey::kUserState, std::to_string(userState));
-        }
-    }
-    return *editedOptions_;
-}
 
 void hGameControl::gameData_Save(_saveGameDataKind kind, int index) {
     if (kind >= Save::SoundEffect && kind <= Save::RubyDelayTime)
@@ -341,30 +306,21 @@ void hGameControl::takeStamp() {
 }
 
 void hGameControl::setCoinEntry() {
-    auto* missions = hMissionManager::getInstance();
     coin = std::max<int64_t>(coin, 0);
     saleUnsaved_ = false;
-    const int64_t earned = coin - std::exchange(lastCoin, coin);
-    missions->isMissionClear(Mission::HoldGold, coin);
     editProgress().set(savekey::kCoin, std::to_string(coin));
-    if (earned <= 0)
-        return;
-    missions->goldEarned = saturatingAdd(missions->goldEarned, earned);
-    missions->isMissionClear(Mission::EarnGold, missions->goldEarned);
-    gameData_Save(Save::MissionTotals);
-    reportGold(coin, kHoardAtGoldSave);
+    const int64_t earned = coin - std::exchange(lastCoin, coin);
+    if (countTowardsMissions(coin, earned, {Mission::HoldGold, Mission::EarnGold}, missions().goldEarned)) {
+        gameData_Save(Save::MissionTotals);
+        reportGold(coin, kHoardAtGoldSave);
+    }
 }
 
 void hGameControl::setRubyEntry() {
-    auto* missions = hMissionManager::getInstance();
-    const int64_t earned = saturatingAdd(ruby, -std::exchange(lastRuby, ruby));
-    missions->isMissionClear(Mission::HoldRubies, ruby);
     editProgress().set(savekey::kRuby, std::to_string(ruby));
-    if (earned <= 0)
-        return;
-    missions->rubyEarned = saturatingAdd(missions->rubyEarned, earned);
-    missions->isMissionClear(Mission::EarnRubies, missions->rubyEarned);
-    gameData_Save(Save::MissionTotals);
+    const int64_t earned = saturatingAdd(ruby, -std::exchange(lastRuby, ruby));
+    if (countTowardsMissions(ruby, earned, {Mission::HoldRubies, Mission::EarnRubies}, missions().rubyEarned))
+        gameData_Save(Save::MissionTotals);
 }
 
 void hGameControl::saveOwedMoney() {
@@ -414,11 +370,4 @@ void hGameControl::autoSaveEtcGameData() {
             for (const Save kind : {Save::Events, Save::Vein, Save::BoosterTime, Save::SpeedX2Time})
                 gameData_Save(kind, planet);
     gameDatas_Save({Save::MiniGameDelay, Save::News, {Save::RubyDelayTime, rubyDelayTime}});
-}
-
-void hGameControl::savedGame_Save(bool flag) {
-    PropertyList file = cloudFlagFile_.read().value_or(PropertyList());
-    savedGameFlag = flag;
-    file.set(savekey::kCloudRestored, flag ? "1" : "0");
-    cloudFlagFile_.write(file);
 }
