@@ -6,6 +6,7 @@
 #include "mine/HeadquarterLayer.h"
 #include "popups/PopupIds.h"
 #include "popups/popupSlotImg.h"
+#include "state/PlayerState.h"
 #include "tools/drive/GameDriver.h"
 #include "tools/drive/LessonFollower.h"
 #include "tools/playthrough/Timeline.h"
@@ -61,6 +62,7 @@ private:
 
     // Shopping.cpp
     void shop();
+    void auditPrices();
     void sell();
     bool openBottom(HudButton button);
     bool openTab(PopupButton tab);
@@ -86,4 +88,5 @@ private:
     bool floor50Shown_ = false;
     bool labShown_ = false;
     bool refineryShown_ = false;
+    PerResource<bool> minedEver_{};
 };

@@ -11,6 +11,8 @@
 #include "tools/playthrough/Finding.h"
 #include "tools/playthrough/Player.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -97,32 +99,54 @@ bool shopOrShortfallShown() {
     return buttonIn<hPopupManager>(toInt(PopupButton::CloseDeficient)).has_value();
 }
 
-// The minerals that the next build of each thing asks for, by how many.
-PerResource<double> mineralsNeeded() {
-    PerResource<double> needed{};
+using MineralNeeds = std::function<void(const std::string& what, const std::array<_resourceKind, kCostResourceCount>&,
+                                        const std::array<int, kCostResourceCount>&)>;
+
+// The builds that are for sale or waiting for their minerals, each with what it asks for; with `paidOnly`, only those
+// that wait for their minerals.
+void forEachComingBuild(const MineralNeeds& visit, bool paidOnly = false) {
     const hGameControl& s = game();
     const hGameData& data = *hGameData::getInstance();
-    const auto need = [&needed](const auto& kinds, const auto& amounts) {
-        for (std::size_t i = 0; i < kinds.size(); ++i)
-            if (isResource(kinds[i]))
-                needed[kinds[i]] = std::max(needed[kinds[i]], static_cast<double>(amounts[i]));
-    };
     for (const _popupKind kind : {_popupKind::Equip, _popupKind::Elevator, _popupKind::DrillHead, _popupKind::DrillBody,
                                   _popupKind::DrillTail, _popupKind::Car}) {
         const int next = s.getState(kind, StateField::Item) + 1;
         const BuildState state = s.getBuildState(kind);
-        if (next < kItemCount && (state == BuildState::Buy || state == BuildState::Make)) {
+        if (next < kItemCount && (state == BuildState::Make || (!paidOnly && state == BuildState::Buy))) {
             const _costRelevant& cost = data.partCost[getPopupPerCostKind(kind)][next];
-            need(cost.resourceKind, cost.resourceAmount);
+            visit(fmt::format("item {} of list {}", next + 1, toInt(kind)), cost.resourceKind, cost.resourceAmount);
         }
     }
-    for (const _costRelevant& building : data.buildCost)
-        need(building.resourceKind, building.resourceAmount);
-    const int slot = s.spaceDevInfo.devCount - 1;
-    if (slot >= 0 && slot < kPlanetCount && s.spaceDevInfo.devStep < kSpaceStageCount) {
-        const _planetData& planet = data.planetData[slot];
-        need(planet.stageResourceKind[s.spaceDevInfo.devStep], planet.stageResourceAmount[s.spaceDevInfo.devStep]);
+    static constexpr std::array kBuildings = {_buildingKind::SpaceCenter, _buildingKind::AdvanceLab,
+                                              _buildingKind::Refinery};
+    // The list of buildings shows every row's minerals, and the player keeps them all in stock.
+    for (std::size_t row = 0; row < kBuildings.size(); ++row) {
+        if (paidOnly && s.buildingMarking[kStartPlanet][kBuildings[row]])
+            continue;
+        if (!paidOnly || s.buildManager.state == BuildState::Make)
+            visit(fmt::format("building {}", row), data.buildCost[row].resourceKind,
+                  data.buildCost[row].resourceAmount);
+        // One building goes up at a time: the first of those that do not stand yet.
+        if (paidOnly)
+            break;
     }
+    const int slot = planetSlot(s.nowPlanetKind);
+    const int stage = s.spaceDevInfo.devStep;
+    if (slot + 1 == s.spaceDevInfo.devCount && slot + 1 < kPlanetCount && stage < kSpaceStageCount &&
+        (!paidOnly || s.spaceDevInfo.state == BuildState::Make)) {
+        const _planetData& planet = data.planetData[slot];
+        visit(fmt::format("stage {} of planet {}", stage + 1, slot + 1), planet.stageResourceKind[stage],
+              planet.stageResourceAmount[stage]);
+    }
+}
+
+// The minerals that the next build of each thing asks for, by how many.
+PerResource<double> mineralsNeeded() {
+    PerResource<double> needed{};
+    forEachComingBuild([&needed](const std::string&, const auto& kinds, const auto& amounts) {
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            if (isResource(kinds[i]))
+                needed[kinds[i]] = std::max(needed[kinds[i]], static_cast<double>(amounts[i]));
+    });
     return needed;
 }
 
@@ -161,8 +185,33 @@ struct Player::Candidate {
     bool rubies;
 };
 
+// Every mineral that a paid build waits for has been mined already, and all of them fit the storage of the time.
+void Player::auditPrices() {
+    hGameControl& s = game();
+    for (int resource = 0; resource < kResourceCount; ++resource)
+        minedEver_[resource] = minedEver_[resource] || s.resourceNum[resource] > 0;
+    const auto storage = static_cast<double>(s.gettotalLoadage());
+    forEachComingBuild(
+        [&](const std::string& what, const auto& kinds, const auto& amounts) {
+            double total = 0;
+            for (std::size_t i = 0; i < kinds.size(); ++i) {
+                if (!isResource(kinds[i]))
+                    continue;
+                total += amounts[i];
+                if (!minedEver_[kinds[i]])
+                    timeline_.note(playSeconds(), fmt::format("{} asks for mineral {}, which no mine has yielded yet",
+                                                              what, kinds[i] + 1));
+            }
+            if (total > storage)
+                timeline_.note(playSeconds(),
+                               fmt::format("{} asks for {} minerals, beyond a storage of {}", what, total, storage));
+        },
+        true);
+}
+
 void Player::shop() {
     closePopups();
+    auditPrices();
     struct Family {
         HudButton button;
         std::vector<PopupButton> tabs;

@@ -22,6 +22,11 @@ void Timeline::mark(double seconds, std::string what) {
     milestones_.push_back({seconds, std::move(what)});
 }
 
+void Timeline::note(double seconds, const std::string& fault) {
+    if (std::ranges::find(faults_, fault, &Milestone::what) == faults_.end())
+        faults_.push_back({seconds, fault});
+}
+
 void Timeline::act(double seconds) {
     if (seconds > lastAct_)
         waits_.push_back({lastAct_, seconds - lastAct_});
@@ -47,4 +52,7 @@ void Timeline::print(std::ostream& out) const {
     };
     printWaits("longest waits with nothing to buy, claim or finish, in the first five hours:", 0, kFirstHours);
     printWaits("and later:", kFirstHours, 1e12);
+    out << faults_.size() << " prices out of reach\n";
+    for (const Milestone& fault : faults_)
+        out << "  " << playTime(fault.seconds) << "  " << fault.what << '\n';
 }

@@ -17,6 +17,8 @@ public:
     };
 
     void mark(double seconds, std::string what);
+    // A fault of the balance that the player ran into; each is kept once.
+    void note(double seconds, const std::string& fault);
     // An act of the player: a purchase, a claim, a lesson's step. The time since the last one was a wait.
     void act(double seconds);
     // Closes the wait that is running, as at the end of the play.
@@ -30,6 +32,7 @@ public:
 
 private:
     std::vector<Milestone> milestones_;
+    std::vector<Milestone> faults_;
     std::vector<Wait> waits_;
     double lastAct_ = 0;
 };
