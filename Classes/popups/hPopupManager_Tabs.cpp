@@ -28,14 +28,14 @@ constexpr TabLook kShopTabs{"game/shop/shop_btn_tapon.webp", "game/shop/shop_btn
 
 struct TabBar {
     _popupKind first;
-    TabLook look;
     float gap;
+    TabLook look;
 };
 
 constexpr TabBar kTabBars[] = {
-    {_popupKind::DrillHead, kSmallTabs, 17},    {_popupKind::Unit, kSmallTabs, 17},
-    {_popupKind::ResourceSell, kSmallTabs, 18}, {_popupKind::ShopGold, kShopTabs, 12},
-    {_popupKind::BonusBox, kBigTabs, 14},
+    {_popupKind::DrillHead, 17, kSmallTabs},    {_popupKind::Unit, 17, kSmallTabs},
+    {_popupKind::ResourceSell, 18, kSmallTabs}, {_popupKind::ShopGold, 12, kShopTabs},
+    {_popupKind::BonusBox, 14, kBigTabs},
 };
 
 struct Tab {
