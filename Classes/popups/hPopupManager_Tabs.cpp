@@ -27,15 +27,15 @@ constexpr TabLook kBigTabs{"game/ingame_popup_tab_big_off.webp", "game/ingame_po
 constexpr TabLook kShopTabs{"game/shop/shop_btn_tapon.webp", "game/shop/shop_btn_tapoff.webp", 0.85f, 34};
 
 struct TabBar {
-    _popupKind first;
     TabLook look;
+    _popupKind first;
     float gap;
 };
 
 constexpr TabBar kTabBars[] = {
-    {_popupKind::DrillHead, kSmallTabs, 17},    {_popupKind::Unit, kSmallTabs, 17},
-    {_popupKind::ResourceSell, kSmallTabs, 18}, {_popupKind::ShopGold, kShopTabs, 12},
-    {_popupKind::BonusBox, kBigTabs, 14},
+    {kSmallTabs, _popupKind::DrillHead, 17},    {kSmallTabs, _popupKind::Unit, 17},
+    {kSmallTabs, _popupKind::ResourceSell, 18}, {kShopTabs, _popupKind::ShopGold, 12},
+    {kBigTabs, _popupKind::BonusBox, 14},
 };
 
 struct Tab {
