@@ -154,10 +154,8 @@ void MinerRow::onButton(SlotCode code, Node* /*sender*/) {
 
 void MinerRow::hire() {
     hGameControl& game = gameState();
-    if (index != game.getUnitNum() || !mayPay(price()))
+    if (index != game.getUnitNum() || !payToSound(price(), Sound::Click, Refusal::Silent))
         return;
-    playEffect(Sound::Click);
-    takePrice(price());
     miner() = {.level = 0};
     if (game.nowPlanetKind == kStartPlanet && index == kQuestMiner)
         game.checkMainQuest(_questKind::HireMiner, 1, false);
@@ -170,12 +168,10 @@ void MinerRow::hire() {
 }
 
 void MinerRow::train(bool held) {
-    if (!mayPay(price())) {
+    if (!payToSound(price(), Sound::TrainMiner, Refusal::Silent, PriceSaving::LeftToCaller)) {
         hold_->stop();
         return;
     }
-    playEffect(Sound::TrainMiner);
-    takePrice(price(), PriceSaving::LeftToCaller);
     const int gain = hGameData::getAddExp();
     if (miner().exp + gain >= expToLeave(miner().level)) {
         gainLevel();
