@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Texture.h"
 #include "state/Saturate.h"
+#include "state/TimeUnits.h"
 
 #include <fmt/core.h>
 
@@ -15,8 +16,9 @@ enum class GaugeZ { OwnLabel = 1, ExtraLabel = 2 };
 
 std::string getTimerText(int seconds, bool withHours) {
     if (withHours)
-        return fmt::format("{:02}h {:02}m {:02}s", seconds / 3600, seconds % 3600 / 60, seconds % 60);
-    return fmt::format("{:02}m{:02}s", seconds / 60, seconds % 60);
+        return fmt::format("{:02}h {:02}m {:02}s", seconds / kSecondsPerHour,
+                           seconds % kSecondsPerHour / kSecondsPerMinute, seconds % kSecondsPerMinute);
+    return fmt::format("{:02}m{:02}s", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
 }
 
 MYGauge::MYGauge(const std::string& backgroundPicture, const std::string& barPicture, float maximum, bool fromLeft)
@@ -35,7 +37,7 @@ void MYGauge::setPercentage(float percentage) {
 }
 
 void MYGauge::setSecPercentage(int seconds, bool withHours) {
-    setPercentage(maxValue > 0 ? static_cast<float>(seconds) / maxValue * 100 : 0);
+    setPercentage(maxValue > 0 ? static_cast<float>(seconds) / maxValue * kFullGauge : 0);
     if (gaugeTimerLabel)
         gaugeTimerLabel->setString(getTimerText(seconds, withHours));
 }

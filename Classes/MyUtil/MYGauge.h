@@ -6,6 +6,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Sprite.h"
 
+// The percentage of a full bar, and the usual maximum of a gauge that shows a share.
+inline constexpr float kFullGauge = 100;
+
 // "01h 02m 05s", or without hours "62m05s".
 std::string getTimerText(int seconds, bool withHours);
 

@@ -31,13 +31,18 @@ constexpr EnumArray<_moneyOrderKind, Currency, 3> kCurrencies = {{{
     {kKeyPicture, kScreen.at(0.73f, 0.972f)},
 }}};
 
-// How much of a currency is worth a picture of its own.
+// How much of a currency is worth a picture of its own: the gold of two rubies, or five rubies.
+constexpr int64_t kRubiesInGoldPicture = 2;
+constexpr int64_t kRubiesPerPicture = 5;
+
 int64_t amountPerPicture(_moneyOrderKind kind) {
     switch (kind) {
-    case _moneyOrderKind::Coin:
-        return std::max<int64_t>(saturatingMultiply(hGameData::getInstance()->getRubyPerCoin(), 2), 1);
+    case _moneyOrderKind::Coin: {
+        const int64_t goldPerRuby = hGameData::getInstance()->getRubyPerCoin();
+        return std::max<int64_t>(saturatingMultiply(goldPerRuby, kRubiesInGoldPicture), 1);
+    }
     case _moneyOrderKind::Ruby:
-        return 5;
+        return kRubiesPerPicture;
     default:
         return 1;
     }

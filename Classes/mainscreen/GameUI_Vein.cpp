@@ -36,7 +36,7 @@ void addReward(Node* panel, const _veinInfo& vein) {
 
 MYGauge* addGauge(Node* panel) {
     auto* gauge = MYGauge::createwithFileName("game/event/event_img_disturbgaugebg.webp",
-                                              "game/event/event_img_disturbgauge.webp", 100, true);
+                                              "game/event/event_img_disturbgauge.webp", kFullGauge, true);
     gauge->setEnablePercent(true, Align::Right);
     return addAt(panel, gauge, at(0.35f, 0.5f));
 }
@@ -98,7 +98,7 @@ void GameUI::resetVeinBtn(_planetKind planet) {
     }
     if (hNetworkMessage::getInstance()->rewardAdReady)
         setButtonUsable(veinVideoButton, true);
-    const float left = 100 - game.getPercent();
+    const float left = kFullGauge - game.getPercent();
     veinGauge->setPercentage(left);
     veinGauge->setPercentageText(fmt::format("{:.2f}%", left));
     veinSpeedLabel->setString(hEventManager::getVeinDownSpeed(kind));

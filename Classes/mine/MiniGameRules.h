@@ -23,7 +23,8 @@ int payout(int score);
 float railSpeed(int score);
 // The ticks to wait before the next stone.
 int drawSpawnGap(int score);
-// `roll` runs from 0 to 99.
+// `roll` runs from 0 to kLastRoll.
+inline constexpr int kLastRoll = 99;
 _resourceKind mineralOf(int score, int roll);
 
 } // namespace minigame

@@ -41,7 +41,7 @@ void RewardGauge::addMark(std::size_t index) {
 }
 
 void RewardGauge::resetRewardBar(int score) {
-    setPercentage(shareOf(score) * 100);
+    setPercentage(shareOf(score) * kFullGauge);
     for (std::size_t index = 0; index < kMarks.size(); ++index) {
         if (score < kMarks[index].points || markDots[index]->hasChild(kReachedTag))
             continue;

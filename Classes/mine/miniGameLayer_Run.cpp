@@ -116,7 +116,8 @@ void miniGameLayer::smashStone(Node* stone) {
     playEffect(Sound::HammerHit);
     score += minigame::kStonePoints;
     resetScorePannel();
-    hGameControl::getInstance()->resourceNum[minigame::mineralOf(score, engine::random().uniform(0, 99))] += 1;
+    const _resourceKind mineral = minigame::mineralOf(score, engine::random().uniform(0, minigame::kLastRoll));
+    hGameControl::getInstance()->resourceNum[mineral] += 1;
     addEffect(board, "stone_effect", stone->position());
     removeStone(stone);
     rewardGauge->resetRewardBar(score);

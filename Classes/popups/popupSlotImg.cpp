@@ -100,8 +100,12 @@ bool popupSlotImg::mayPay(Price price) const {
     return tutorialMode || affordOrOpenShop(price);
 }
 
-bool popupSlotImg::mayPayOrComplain(Price price) const {
-    if (!tutorialMode && !canAfford(price))
+bool popupSlotImg::payToSound(Price price, Sound sound, Refusal refusal, PriceSaving saving) const {
+    if (refusal == Refusal::Complain && !tutorialMode && !canAfford(price))
         playEffect(Sound::NotEnoughMoney);
-    return mayPay(price);
+    if (!mayPay(price))
+        return false;
+    playEffect(sound);
+    takePrice(price, saving);
+    return true;
 }

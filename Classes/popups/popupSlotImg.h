@@ -2,8 +2,10 @@
 #pragma once
 
 #include "MyUtil/ScreenKit.h"
+#include "popups/Price.h"
 #include "state/BalanceRecords.h"
 #include "state/Ports.h"
+#include "state/Sounds.h"
 
 // A ruby pack's button carries its product number instead.
 enum class SlotCode {
@@ -28,8 +30,6 @@ enum class SlotCode {
 // The slot values: an ordinary row, and one whose running build offers no video.
 inline constexpr int kPlainSlot = 0;
 inline constexpr int kSlotWithoutVideo = 1;
-
-struct Price;
 
 // It is placed by its centre. A row shows the state as it was when the row was built; a change of phase rebuilds it.
 class popupSlotImg : public engine::Node, public ScheduleSlot, public ButtonHandler {
@@ -67,8 +67,9 @@ protected:
 
     // Whether the price may be taken; a player who is short finds the shop open.
     bool mayPay(Price price) const;
-    // The same, with the sound of a refusal.
-    bool mayPayOrComplain(Price price) const;
+    enum class Refusal { Silent, Complain };
+    // As mayPay; then, where it may, plays the press's sound and takes the price. A complaint is heard when it may not.
+    bool payToSound(Price price, Sound sound, Refusal refusal, PriceSaving saving = PriceSaving::AtOnce) const;
 
     _popupKind kind = _popupKind::None;
     int index = 0;

@@ -19,7 +19,6 @@ enum class CardZ { TapArea = 1, Glow = 3 };
 
 constexpr Color kNotOwned{120, 120, 120};
 constexpr TouchBand kListBand{.top = 1040};
-constexpr float kFullGauge = 100;
 constexpr float kHeaderHeight = 0.895f;
 constexpr Place kFooter = at(0.5f, 0.1f);
 

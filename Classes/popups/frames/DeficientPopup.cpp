@@ -13,6 +13,7 @@ using namespace engine;
 
 namespace {
 
+constexpr int kDimming = 220;
 constexpr float kRubyIconX = 0.2f;
 constexpr float kPriceY = 0.25f;
 
@@ -44,7 +45,7 @@ int64_t rubyPriceOf(_resourceKind resource, int64_t units) {
 } // namespace
 
 DeficientPopup::DeficientPopup(const _costRelevant& cost) {
-    addDimmer(this, 220);
+    addDimmer(this, kDimming);
     deficientPanel = addPicture(this, "game/popup/popup_img_resourcebuy.webp", kScreen.centre());
     addButton(deficientPanel, kCloseButtonPicture, PopupButton::CloseDeficient, at(0.945f, 0.91f));
     deficientRubyLabel = addDigits(deficientPanel, Digits::Small, "", at(0.63f, 0.9f), {.anchor = kAnchorRight});

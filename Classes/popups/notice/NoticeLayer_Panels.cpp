@@ -5,6 +5,7 @@
 #include "MyUtil/Pictures.h"
 #include "mine/GravensoleGame.h"
 #include "shell/hNetworkMessage.h"
+#include "state/TimeUnits.h"
 #include "state/hGameControl.h"
 
 #include <fmt/core.h>
@@ -55,7 +56,7 @@ void NoticeLayer::buildGift() {
 }
 
 void NoticeLayer::buildBadNews() {
-    removeNewsPrice = kNewsRubiesPerMinute * (hGameControl::getInstance()->newsTimeLeft / 60 + 1);
+    removeNewsPrice = kNewsRubiesPerMinute * (hGameControl::getInstance()->newsTimeLeft / kSecondsPerMinute + 1);
 
     Sprite* paper = addPicture(panel, kNewsPaperPicture, at(0.3f, 0.75f));
     addPicture(paper, kBadNewsPicture, at(0.5f, 0.35f));

@@ -64,11 +64,8 @@ void BuildRow::onButton(SlotCode code, Node* sender) {
 }
 
 void BuildRow::buy() {
-    const Price price = Price::gold(cost.cost);
-    if (!mayPayOrComplain(price))
+    if (!payToSound(Price::gold(cost.cost), Sound::Click, Refusal::Complain))
         return;
-    playEffect(Sound::Click);
-    takePrice(price);
     Build{kind, index}.state() = BuildState::Make;
     saveAndRebuild();
 }

@@ -18,8 +18,11 @@ constexpr Color kMinerColour{162, 255, 166};
 constexpr int kQuestMiner = 1;
 constexpr int kOverTheGauge = 10;
 
+// A miner needs this much experience, and one more for each level, to leave a level.
+constexpr int kExpToLeaveLevelZero = 50;
+
 constexpr int expToLeave(int level) {
-    return level + 50;
+    return level + kExpToLeaveLevelZero;
 }
 
 // The two rarest gains of experience jump higher, grow larger and stay longer.
@@ -122,7 +125,7 @@ void MinerRow::initUnitInfo() {
     addPicture(slotBg, "game/popup/ingame_img_expgauge.webp", kRowGauge);
     gauge_ = addAt(slotBg,
                    MYGauge::createwithFileName("game/popup/ingame_img_expgauge_0.webp",
-                                               "game/popup/ingame_img_expgauge_1.webp", 100, true),
+                                               "game/popup/ingame_img_expgauge_1.webp", kFullGauge, true),
                    at(0.452f, 0.55f), 0, SlotTag::ExpGauge);
     gauge_->setLabel(addDigits(gauge_, Digits::Small, "", kOrigin, {.scale = 0.7f, .color = kMinerColour}));
     powerLabel_ = addFigure(slotBg, kDigPowerPicture, "", kFigureUnderGauge);
@@ -137,7 +140,7 @@ void MinerRow::updateUnitInfo() {
     const auto [level, exp] = miner();
     levelLabel_->setString(std::to_string(level + 1));
     gauge_->setLabelText(fmt::format("{}/{}", exp, expToLeave(level)));
-    gauge_->setPercentage(static_cast<float>(exp) / static_cast<float>(expToLeave(level)) * 100);
+    gauge_->setPercentage(static_cast<float>(exp) / static_cast<float>(expToLeave(level)) * kFullGauge);
     powerLabel_->setString(std::to_string(hGameData::getStatus(index, level)));
     priceLabel_->setString(getReduceWord(price().amount));
 }
@@ -151,10 +154,8 @@ void MinerRow::onButton(SlotCode code, Node* /*sender*/) {
 
 void MinerRow::hire() {
     hGameControl& game = gameState();
-    if (index != game.getUnitNum() || !mayPay(price()))
+    if (index != game.getUnitNum() || !payToSound(price(), Sound::Click, Refusal::Silent))
         return;
-    playEffect(Sound::Click);
-    takePrice(price());
     miner() = {.level = 0};
     if (game.nowPlanetKind == kStartPlanet && index == kQuestMiner)
         game.checkMainQuest(_questKind::HireMiner, 1, false);
@@ -167,12 +168,10 @@ void MinerRow::hire() {
 }
 
 void MinerRow::train(bool held) {
-    if (!mayPay(price())) {
+    if (!payToSound(price(), Sound::TrainMiner, Refusal::Silent, PriceSaving::LeftToCaller)) {
         hold_->stop();
         return;
     }
-    playEffect(Sound::TrainMiner);
-    takePrice(price(), PriceSaving::LeftToCaller);
     const int gain = hGameData::getAddExp();
     if (miner().exp + gain >= expToLeave(miner().level)) {
         gainLevel();

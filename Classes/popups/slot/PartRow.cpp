@@ -149,12 +149,10 @@ void PartRow::onButton(SlotCode code, Node* sender) {
 
 void PartRow::levelUp(bool held) {
     const Price price = Price::gold(cost.cost);
-    if (level() >= kMaxItemLevel || !mayPayOrComplain(price)) {
+    if (level() >= kMaxItemLevel || !payToSound(price, Sound::LevelUp, Refusal::Complain, PriceSaving::LeftToCaller)) {
         hold_->stop();
         return;
     }
-    playEffect(Sound::LevelUp);
-    takePrice(price, PriceSaving::LeftToCaller);
     _propertyInfo& part = *gameState().getPropertyKindInfo(kind);
     part.nowLv = level() + 1;
     const bool atTop = part.nowLv == kMaxItemLevel;

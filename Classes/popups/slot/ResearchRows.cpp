@@ -62,11 +62,8 @@ protected:
 
 private:
     void onButton(SlotCode /*code*/, Node* /*sender*/) final {
-        const Price price = Price::gold(cost.cost);
-        if (!mayPayOrComplain(price))
+        if (!payToSound(Price::gold(cost.cost), Sound::Click, Refusal::Complain))
             return;
-        playEffect(Sound::Click);
-        takePrice(price);
         research();
         gameState().gameData_Save(_saveGameDataKind::MainQuest);
         reloadTable(false);
