@@ -17,6 +17,7 @@ constexpr int kSpeedVideoSeconds = 600;
 constexpr int kMostSpeedSeconds = 5400; // from here on no further video is offered
 constexpr int kRubyVideoRubies = 10;
 constexpr int kRubyVideoWait = 600;
+constexpr float kVideoButtonGap = 16;
 
 constexpr int kTimerZ = 1;
 constexpr DigitStyle kTimerStyle{.scale = 0.8f, .color = {77, 255, 245}, .spacing = -2};
@@ -39,7 +40,11 @@ void showTimer(Node* button, HudTag tag, int seconds) {
 void GameUI::addVideoButtons() {
     speedX2Button = makeButton("game/game_btn_adsviewspeed2.webp", HudButton::SpeedVideo);
     rubyVideoButton = makeButton("game/game_btn_adsviewruby.webp", HudButton::RubyVideo);
-    addButtonColumn(this, {speedX2Button, rubyVideoButton}, 16, kOrigin, MainZ::VideoButtons, MainTag::VideoButtons);
+    Menu* column = addButtonColumn(this, {speedX2Button, rubyVideoButton}, kVideoButtonGap, kOrigin,
+                                   MainZ::VideoButtons, MainTag::VideoButtons);
+    // A greyed button still takes its tap, so that the tap does not open the floor behind it.
+    const Size columnSize{speedX2Button->width(), 2 * speedX2Button->height() + kVideoButtonGap};
+    column->addChild(makeTapArea(columnSize, kLockedButton), -1);
     placeVideoButtons(!hGameControl::getInstance()->isMainQuestOver());
     if (!hNetworkMessage::getInstance()->rewardAdReady)
         setRewardAdBtn(false);

@@ -112,6 +112,22 @@ TEST_F(ButtonsTest, ABoxsCardsAreSavedWithItsPrice) {
     EXPECT_EQ(std::ranges::count(game().bonusInfo, 1, &_bonusInfo::level), 1);
 }
 
+TEST_F(ButtonsTest, AGreyedVideoButtonOpensNothingOfTheFloorBehindIt) {
+    startQuietGame([](hGameControl&) { setDepth(kStartPlanet, 10); });
+    offerVideo();
+    ASSERT_TRUE(driver.tapButton("adsviewspeed2")); // greys both until the video is over
+    GravensoleGame::getInstance()->setScrollLast();
+    driver.wait(0.2);
+    for (const char* picture : {"adsviewspeed2", "adsviewruby"}) {
+        const std::vector<ScreenNode> buttons = findButtons(picture);
+        ASSERT_EQ(buttons.size(), 1U);
+        ASSERT_FALSE(buttons[0].enabled);
+        driver.tap(buttons[0].rect.centre());
+        EXPECT_THAT(popups().popupStack, IsEmpty()) << picture;
+        popups().closeAllPopup();
+    }
+}
+
 TEST_F(ButtonsTest, TheSpeedVideoPaysThePlanetItWasAskedFor) {
     startGame([](hGameControl&) { setDepth(kPlanetVenus, 1); });
     EXPECT_FALSE(driver.tapButton("adsviewspeed2"));
