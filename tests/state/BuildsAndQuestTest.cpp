@@ -168,6 +168,22 @@ TEST_F(MainQuest, AStepBeginsWithWhatHasBeenDoneBeforeIt) {
     EXPECT_EQ(progressAtStart(LevelEquip), kMaxItemLevel) << "a later tool counts as the second at its top level";
 }
 
+TEST_F(MainQuest, TheStoneMinedForItsStepSurvivesARebuiltPanelAndARestart) {
+    beginQuest(_questKind::HoldCoin);
+    game->checkMainQuest(_questKind::HoldCoin, game->mainQuestTarget, false);
+    ASSERT_TRUE(game->saveQuestReward());
+    ASSERT_EQ(game->mainQuestIdx, toInt(_questKind::MineFirstResource));
+    EXPECT_EQ(game->mainQuestProgress, 0);
+
+    game->setResourceNum(kFirstResource, 60, true, false);
+    game->checkNowQuest();
+    EXPECT_EQ(game->mainQuestProgress, 60);
+    game->gameData_Save(_saveGameDataKind::Full);
+    restart();
+    game->checkNowQuest();
+    EXPECT_EQ(game->mainQuestProgress, 60);
+}
+
 TEST_F(MainQuest, AStockToHoldFollowsTheStorageBothWays) {
     beginQuest(_questKind::HoldMidResource);
     game->isMining = true;

@@ -55,7 +55,9 @@ std::optional<int64_t> measure(const PlayerState& player, Quest step) {
     case Quest::HoldCoin:
         return player.coin;
     case Quest::MineFirstResource:
-        return 0;
+        // Stone is counted as it is mined, not read off the state. A step begins at 0 anyway, and the panel measures
+        // its step again each time it is built: a return or a restart must not take back what was mined.
+        return std::nullopt;
     case Quest::BuildThirdEquip:
         return doneIf(player.equipInfo[kStartPlanet].item >= 2);
     case Quest::BuildThirdElevator:
