@@ -77,7 +77,8 @@ class Tables:
 
     def needs(self, slot, start, end, turn):
         """Three minerals for a build that is worked towards from start to end, all of them mined well before."""
-        floor = max(self.player.floor(slot, (start + end) / 2), minerals.first_floor(2, slot))
+        expected = self.player.floor(slot, (start + end) / 2)
+        floor = max(tuning.MINERAL_DEPTH_MARGIN * expected, minerals.first_floor(2, slot))
         found = minerals.found(slot, floor)
         own = [mineral for mineral in found if mineral == minerals.unique_mineral(slot)]
         commons = [mineral for mineral in found if mineral not in own][-MINERAL_CHOICE:]

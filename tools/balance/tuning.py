@@ -42,6 +42,8 @@ STAGE_BUILD_TIME_SHARE = 0.06
 # Storage holds this many minutes of production: with the first vehicle, and with the last.
 STORAGE_MINUTES = (5, 30)
 STORAGE_ONE_BUILD_MAY_TAKE = 0.45
+# A build asks only for minerals found above this share of the depth that the schedule expects, for players who lag.
+MINERAL_DEPTH_MARGIN = 0.8
 
 # The sixteen common minerals. A mineral's count is how many floors it takes to yield what one floor yields of stone,
 # and its worth is what one floor of it earns.

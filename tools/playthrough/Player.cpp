@@ -46,6 +46,16 @@ double Player::playSeconds() const {
 Player::Outcome Player::play(const Goal& goal) {
     driver_.launch();
     startClock_ = static_cast<double>(gameClockNow());
+    driver_.afterEachStep = [this] {
+        if (!hGameControl::isInstance())
+            return;
+        const int64_t coin = game().coin;
+        if (countingSales_)
+            earned_ += static_cast<double>(std::max<int64_t>(coin - lastCoin_, 0));
+        lastCoin_ = coin;
+        if (earnings_.empty() || earnings_.back().first < playSeconds())
+            earnings_.emplace_back(playSeconds(), earned_);
+    };
     driver_.waitUntil([] { return screens::mainScene() && screens::mainScene()->isRunning(); }, 60);
     int failedSteps = 0;
     for (;;) {
@@ -61,12 +71,19 @@ Player::Outcome Player::play(const Goal& goal) {
             continue;
         }
         if (LessonFollower::isLessonRunning()) {
+            countingSales_ = false;
             failedSteps = followLesson() ? 0 : failedSteps + 1;
+            countingSales_ = true;
             continue;
         }
-        if (clearScreen())
+        // Rewards come in lumps; only what the mines earn tells one planet from the next.
+        countingSales_ = false;
+        const bool cleared = clearScreen();
+        if (!cleared)
+            claim();
+        countingSales_ = true;
+        if (cleared)
             continue;
-        claim();
         if (playSeconds() >= nextShopping_) {
             shop();
             // Early on every minute counts; later the prices move slowly.
@@ -89,14 +106,39 @@ void Player::noteMilestones() {
         timeline_.mark(now, fmt::format("lesson {}", toInt(lesson)));
     while (questShown_ < game().mainQuestIdx)
         timeline_.mark(now, fmt::format("quest step {}", ++questShown_));
-    while (planetsShown_ < openPlanets())
+    while (planetsShown_ < openPlanets()) {
         timeline_.mark(now, fmt::format("planet {}", ++planetsShown_));
+        openings_.push_back(now);
+    }
+    compareIncomes();
     if (!floor50Shown_ && game().getFloor(kStartPlanet) >= 50)
         timeline_.mark(now, "floor 50 of the first planet"), floor50Shown_ = true;
     if (!labShown_ && built(_buildingKind::AdvanceLab))
         timeline_.mark(now, "laboratory"), labShown_ = true;
     if (!refineryShown_ && built(_buildingKind::Refinery))
         timeline_.mark(now, "refinery"), refineryShown_ = true;
+}
+
+double Player::earnedBy(double seconds) const {
+    const auto after = std::ranges::upper_bound(earnings_, seconds, {}, &std::pair<double, double>::first);
+    return after == earnings_.begin() ? 0 : std::prev(after)->second;
+}
+
+// Whether a new planet was worth moving to: what the mines earned in the hour before it opened and in the hour after.
+// Sales come in lumps, so one hour against the other is a hint, not a verdict.
+void Player::compareIncomes() {
+    constexpr double kSpan = 3600;
+    for (; openingsCompared_ < openings_.size() && playSeconds() >= openings_[openingsCompared_] + kSpan;
+         ++openingsCompared_) {
+        const double opened = openings_[openingsCompared_];
+        const double before = (earnedBy(opened) - earnedBy(opened - kSpan)) / (kSpan / 60);
+        const double after = (earnedBy(opened + kSpan) - earnedBy(opened)) / (kSpan / 60);
+        const int planet = static_cast<int>(openingsCompared_) + 2;
+        timeline_.mark(opened + kSpan,
+                       fmt::format("planet {}: the mines earned {:.3g} gold a minute in the hour before it opened, "
+                                   "{:.3g} in the hour after",
+                                   planet, before, after));
+    }
 }
 
 std::string Player::whereabouts() const {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <vector>
 
 struct Goal {
     std::optional<int> questStep; // stop once this quest step is reached
@@ -40,6 +41,9 @@ private:
     struct Candidate;
 
     bool reached(const Goal& goal) const;
+    // Gold that the mines earned, purchases and rewards aside, up to that time of play.
+    double earnedBy(double seconds) const;
+    void compareIncomes();
     void noteMilestones();
     void acted();
     void think(double seconds);
@@ -89,4 +93,11 @@ private:
     bool labShown_ = false;
     bool refineryShown_ = false;
     PerResource<bool> minedEver_{};
+    // The gold that the mines earned so far, a sample a step, and when each planet opened.
+    double earned_ = 0;
+    bool countingSales_ = true;
+    int64_t lastCoin_ = 0;
+    std::vector<std::pair<double, double>> earnings_;
+    std::vector<double> openings_;
+    std::size_t openingsCompared_ = 0;
 };

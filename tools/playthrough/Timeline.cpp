@@ -52,7 +52,7 @@ void Timeline::print(std::ostream& out) const {
     };
     printWaits("longest waits with nothing to buy, claim or finish, in the first five hours:", 0, kFirstHours);
     printWaits("and later:", kFirstHours, 1e12);
-    out << faults_.size() << " prices out of reach\n";
+    out << faults_.size() << " faults of the balance\n";
     for (const Milestone& fault : faults_)
         out << "  " << playTime(fault.seconds) << "  " << fault.what << '\n';
 }

@@ -17,10 +17,12 @@ constexpr const char* kUsage =
     R"(Usage: gravensole-playthrough [--seed N] [--until-step STEP] [--until-planet COUNT] [--hours H]
                              [--stuck-hours H] [--shot FILE.png] [--log 1] [--assets DIR] [--data-dir DIR]
 
-Plays a new game from its first lesson, as a plain player who buys nothing and watches no video, until quest step
+Plays a new game from its first lesson, as a plain player who pays no money and watches no video, until quest step
 STEP (0 to 28, 28 being the end of the quest) is reached, COUNT planets are open, or H hours have been played. Prints
-the play time of each lesson, quest step and planet, and the longest waits with nothing to buy, claim or finish.
---log 1 prints each purchase; --shot takes a screenshot where the play ends. Exits with 1 when nothing was left to do for --stuck-hours (3) or the goal was not reached within --hours (100).
+the play time of each lesson, quest step, planet and building, the longest waits with nothing to buy, claim or finish,
+and the faults of the balance that the player met. --log 1 prints each purchase; --shot takes a screenshot where the
+play ends. The saves go to DIR, which must be empty or new, or else to a temporary directory.
+Exits with 1 when nothing was left to do for --stuck-hours (3), or the goal was not reached within --hours (100).
 )";
 constexpr int kExitStuck = 1;
 constexpr int kExitBadUsage = 2;
@@ -80,10 +82,15 @@ int main(int argc, char** argv) {
         return kExitBadUsage;
     }
     const bool ownDirectory = options.driver.dataDirectory.empty();
-    if (ownDirectory)
+    if (ownDirectory) {
         options.driver.dataDirectory =
             fs::temp_directory_path() / ("gravensole-playthrough-" + std::to_string(::getpid()));
-    fs::remove_all(options.driver.dataDirectory);
+        fs::remove_all(options.driver.dataDirectory);
+    } else if (fs::exists(options.driver.dataDirectory) && !fs::is_empty(options.driver.dataDirectory)) {
+        // A new game needs empty saves, and nobody's saves are thrown away.
+        std::cerr << "gravensole-playthrough: --data-dir must be empty or new\n";
+        return kExitBadUsage;
+    }
     fs::create_directories(options.driver.dataDirectory);
 
     const auto started = std::chrono::steady_clock::now();
