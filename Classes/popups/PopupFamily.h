@@ -12,7 +12,18 @@ struct FrameLook {
 
 enum class TitleForm { Plain, AfterPlanet };
 
-inline constexpr int kUntaggedFrame = 0;
+// Tags a family's frame and its title, counted from PopupTag::FirstFrame. An untagged frame's title never changes.
+enum class FrameNumber {
+    Untagged = 0,
+    Units = 1,
+    Drill = 2,
+    Resources = 3,
+    Buildings = 4,
+    Missions = 5,
+    Managers = 6,
+    Shop = 7,
+    Bonus = 8,
+};
 
 struct PopupFamily {
     constexpr bool contains(_popupKind kind) const { return kind >= first && kind <= last; }
@@ -22,7 +33,7 @@ struct PopupFamily {
     engine::Weak<engine::Node> hPopupManager::*frame;
     void (hPopupManager::*showFrame)();
     _popupKind hPopupManager::*lastTab; // null for a family without tabs
-    int tagNumber;
+    FrameNumber frameNumber;
     Text title;
     TitleForm titleForm;
     FrameLook look;

@@ -37,7 +37,7 @@ Node* hPopupManager::setBGImg() {
     if (look.cursor)
         addPicture(frame, look.cursor, at(look.cursorX, 0).plus(0, pictureSize(look.cursor).height / 2));
 
-    if (family->tagNumber == kUntaggedFrame) {
+    if (family->frameNumber == FrameNumber::Untagged) {
         addCaption(frame, family->title, at(kTitleX, kTitleY), titleStyle(*family));
     } else {
         frame->setTag(frameTag(kind));
@@ -59,17 +59,17 @@ Node* hPopupManager::getNowBg() const {
 
 int hPopupManager::GetTagNum(_popupKind kind) {
     const PopupFamily* family = familyOf(kind);
-    return family ? family->tagNumber : kUntaggedFrame;
+    return toInt(family ? family->frameNumber : FrameNumber::Untagged);
 }
 
 std::string hPopupManager::GetLocalizingTitle(_popupKind kind) {
-    if (GetTagNum(kind) == kUntaggedFrame)
+    const PopupFamily* family = familyOf(kind);
+    if (!family || family->frameNumber == FrameNumber::Untagged)
         return {};
-    const PopupFamily& family = *familyOf(kind);
-    if (family.titleForm == TitleForm::Plain)
-        return localized(family.title);
+    if (family->titleForm == TitleForm::Plain)
+        return localized(family->title);
     const Text planet = planetName(planetSlot(hGameControl::getInstance()->nowPlanetKind));
-    return fmt::format("[{}] {}", localized(planet), localized(family.title));
+    return fmt::format("[{}] {}", localized(planet), localized(family->title));
 }
 
 void hPopupManager::UpdatePopupTitle(_popupKind kind) {

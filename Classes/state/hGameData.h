@@ -105,7 +105,8 @@ public:
     std::array<_purificationData, kResourceCount> purificationData{};
     std::array<_exchangeData, kResourceCount> exchangeData{};
     EnumArray<_questKind, _questData, kQuestCount> questData{};
-    std::array<std::array<_unitData, kUnitSlotCount>, kPlanetCount> unitData{};
+    // Each record's own initialisers fill it. Braces here would crash clang 14, and so clang-tidy, on hGameData.cpp.
+    std::array<std::array<_unitData, kUnitSlotCount>, kPlanetCount> unitData;
 
 private:
     bool init();

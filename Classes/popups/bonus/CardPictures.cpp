@@ -1,5 +1,6 @@
 #include "popups/bonus/CardPictures.h"
 
+#include "mainscreen/HudIds.h"
 #include "popups/Price.h"
 #include "popups/hPopupManager.h"
 #include "state/hGameData.h"

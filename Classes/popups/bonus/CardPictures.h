@@ -2,8 +2,11 @@
 #pragma once
 
 #include "MyUtil/ScreenKit.h"
-#include "mainscreen/HudIds.h"
 #include "state/BonusCard.h"
+
+// Defined in mainscreen/HudIds.h. Only named here, so that only .cpp files of the popups reach into the main screen.
+enum class _actionKind;
+struct BoxOffer;
 
 // The small card that stands for "copies".
 inline constexpr const char* kCopiesIcon = "game/popup/ingame_img_bonuscard_gageicon.webp";

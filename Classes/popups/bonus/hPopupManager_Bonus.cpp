@@ -2,6 +2,7 @@
 #include "popups/hPopupManager.h"
 
 #include "MyUtil/Pictures.h"
+#include "mainscreen/HudIds.h"
 #include "popups/bonus/CardPictures.h"
 #include "popups/bonus/bonusCardImg.h"
 #include "state/hGameControl.h"

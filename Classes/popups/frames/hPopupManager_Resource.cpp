@@ -14,6 +14,9 @@ using namespace engine;
 
 namespace {
 
+// A video doubles what selling all fetches.
+constexpr int64_t kVideoSaleFactor = 2;
+
 int64_t sellAllSum() {
     int64_t sum = 0;
     for (_resourceKind resource = 0; resource < kResourceCount; ++resource) {
@@ -129,7 +132,7 @@ void hPopupManager::requestSellAllVideo() {
 void hPopupManager::rewardCallback() {
     hGameControl* game = hGameControl::getInstance();
     const hGameControl::SaveBatch batch(*game);
-    game->coin = saturatingAdd(game->coin, saturatingMultiply(takeUnlockedResources(), 2));
+    game->coin = saturatingAdd(game->coin, saturatingMultiply(takeUnlockedResources(), kVideoSaleFactor));
     game->gameData_Save(_saveGameDataKind::Coin);
     port<HudPort>().resetPayPannel();
     refreshAfterSale();

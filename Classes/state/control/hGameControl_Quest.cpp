@@ -40,62 +40,70 @@ bool followsProduction(Quest step) {
            step == Quest::HoldRareResource;
 }
 
-// The progress that the state itself shows; nothing where it shows none.
-std::optional<int64_t> measure(const PlayerState& player, Quest step) {
+// The steps that ask for a thing to be built or a planet to be opened: 1 once it is.
+std::optional<int64_t> measureBuilt(const PlayerState& player, Quest step) {
     const auto& home = player.buildingMarking[kStartPlanet];
     switch (step) {
-    case Quest::LevelEquip:
-        return levelOfSecondItem(player.equipInfo[kStartPlanet]);
     case Quest::BuildElevator:
         return doneIf(player.elevatorInfo[kStartPlanet].item >= 1);
     case Quest::BuildDrillHead:
         return doneIf(player.drillHeadInfo[kStartPlanet].item >= 1);
     case Quest::BuildCar:
         return doneIf(player.carInfo.item >= 1);
-    case Quest::HoldCoin:
-        return player.coin;
-    case Quest::MineFirstResource:
-        // Stone is counted as it is mined, not read off the state. A step begins at 0 anyway, and the panel measures
-        // its step again each time it is built: a return or a restart must not take back what was mined.
-        return std::nullopt;
     case Quest::BuildThirdEquip:
         return doneIf(player.equipInfo[kStartPlanet].item >= 2);
     case Quest::BuildThirdElevator:
         return doneIf(player.elevatorInfo[kStartPlanet].item >= 2);
-    case Quest::MiniGameScore:
-        return player.miniGameMaxScore;
-    case Quest::HoldMidResource:
-        return saturate<int64_t>(player.resourceNum[kMidResource]);
-    case Quest::HireMiner:
-        return player.unitInfo[kStartPlanet][1].level != kNoLevel ? 1 : 0;
     case Quest::BuildLauncher:
         return doneIf(home[_buildingKind::Launcher]);
     case Quest::BuildShuttle:
         return doneIf(home[_buildingKind::Shuttle]);
     case Quest::OpenSecondPlanet:
         return doneIf(player.spaceDevInfo.devCount > 1);
-    case Quest::LevelManager:
-        return hMissionManager::getInstance()->counter[MissionCounter::ManagerLevels];
     case Quest::BuildVenusDrillHead:
         return doneIf(player.drillHeadInfo[kPlanetVenus].item >= 3);
     case Quest::BuildAdvanceLab:
         return doneIf(home[_buildingKind::AdvanceLab]);
     case Quest::Research:
         return doneIf(anyAboveZero(player.advanceLab));
-    case Quest::DigMercury:
-        return player.deepInfo[kPlanetMercury].floor;
     case Quest::BuildRefinery:
         return doneIf(home[_buildingKind::Refinery]);
     case Quest::Purify:
         return doneIf(anyAboveZero(player.purification));
-    case Quest::HoldRareResource:
-        return saturate<int64_t>(player.resourceNum[kRareResource]);
     case Quest::OpenLastPlanet:
         return doneIf(player.spaceDevInfo.devCount >= kPlanetCount - 1);
+    default:
+        return std::nullopt;
+    }
+}
+
+// The progress that the state itself shows; nothing where it shows none.
+std::optional<int64_t> measure(const PlayerState& player, Quest step) {
+    switch (step) {
+    case Quest::LevelEquip:
+        return levelOfSecondItem(player.equipInfo[kStartPlanet]);
+    case Quest::HoldCoin:
+        return player.coin;
+    case Quest::MineFirstResource:
+        // Stone is counted as it is mined, not read off the state. A step begins at 0 anyway, and the panel measures
+        // its step again each time it is built: a return or a restart must not take back what was mined.
+        return std::nullopt;
+    case Quest::MiniGameScore:
+        return player.miniGameMaxScore;
+    case Quest::HoldMidResource:
+        return saturate<int64_t>(player.resourceNum[kMidResource]);
+    case Quest::HireMiner:
+        return player.unitInfo[kStartPlanet][1].level != kNoLevel ? 1 : 0;
+    case Quest::LevelManager:
+        return hMissionManager::getInstance()->counter[MissionCounter::ManagerLevels];
+    case Quest::DigMercury:
+        return player.deepInfo[kPlanetMercury].floor;
+    case Quest::HoldRareResource:
+        return saturate<int64_t>(player.resourceNum[kRareResource]);
     case Quest::DigNeptune:
         return player.deepInfo[kPlanetNeptune].floor;
     default:
-        return std::nullopt;
+        return measureBuilt(player, step);
     }
 }
 

@@ -88,8 +88,8 @@ void setPartEntry(PropertyList& file, const hGameControl& game, Save kind, _plan
     file.set(savekey::part(*part, planet), recordText(record.item, record.state, record.timeLeft, record.nowLv));
 }
 
-// The progress kinds that only copy the state into the file.
-void setPlainEntry(PropertyList& file, const hGameControl& game, Save kind, int index) {
+// The progress kinds that only copy the lessons, missions, quest and tallies into the file.
+void setTallyEntry(PropertyList& file, const hGameControl& game, Save kind, int index) {
     using std::to_string;
     const auto* missions = hMissionManager::getInstance();
     switch (kind) {
@@ -98,36 +98,8 @@ void setPlainEntry(PropertyList& file, const hGameControl& game, Save kind, int 
         if (!game.tutorialDone[index])
             return file.erase(at(savekey::kTutorial, index));
         return file.set(at(savekey::kTutorial, index), recordText(true));
-    case Save::UnitInfo: {
-        const _unitInfo& unit = game.unitInfo[game.nowPlanetKind][index];
-        return file.set(at(savekey::kUnit, game.nowPlanetKind, index), recordText(unit.level, unit.exp));
-    }
-    case Save::Car:
-        return file.set(savekey::kCar, buildText(game.carInfo));
-    case Save::SpaceDevInfo: {
-        const _spaceDevInfo& dev = game.spaceDevInfo;
-        return file.set(savekey::kSpaceDev, recordText(dev.devCount, dev.devStep, dev.state, dev.timeLeft));
-    }
     case Save::NowPlanetKind:
         return file.set(savekey::kNowPlanet, to_string(game.nowPlanetKind));
-    case Save::Manager: {
-        const _managerInfo& manager = game.managerInfo[index];
-        return file.set(at(savekey::kManager, index), recordText(manager.number, manager.level, manager.timeLeft));
-    }
-    case Save::BuildManager:
-        return file.set(savekey::kBuildManager, buildText(game.buildManager));
-    case Save::BuildingMarking:
-        return file.set(at(savekey::kBuildingMarking, index), arrayText(game.buildingMarking[index]) + ",");
-    case Save::AdvanceLab:
-        return file.set(savekey::kAdvanceLab, arrayText(game.advanceLab) + ",");
-    case Save::DeepInfo: {
-        const _deepInfo& deep = game.deepInfo[index];
-        return file.set(at(savekey::kDeep, index), recordText(deep.floor, deep.hp, deep.maxHp));
-    }
-    case Save::Purification:
-        return file.set(at(savekey::kPurification, index), to_string(game.purification[index]));
-    case Save::SpaceSearchTime:
-        return file.set(at(savekey::kSpaceSearchTime, index), to_string(spaceSearchTimeToSave(game, index)));
     case Save::MissionClear: {
         const _missionInfo& mission = missions->mission[index];
         return file.set(at(savekey::kMission, index), recordText(mission.level, mission.viewOrder, mission.state));
@@ -148,6 +120,43 @@ void setPlainEntry(PropertyList& file, const hGameControl& game, Save kind, int 
         return file.set(savekey::kPackageOffer, to_string(toInt(game.packageOfferState)));
     default:
         return setPartEntry(file, game, kind, index);
+    }
+}
+
+// The progress kinds that only copy what the player has built, hired and dug into the file.
+void setPlainEntry(PropertyList& file, const hGameControl& game, Save kind, int index) {
+    using std::to_string;
+    switch (kind) {
+    case Save::UnitInfo: {
+        const _unitInfo& unit = game.unitInfo[game.nowPlanetKind][index];
+        return file.set(at(savekey::kUnit, game.nowPlanetKind, index), recordText(unit.level, unit.exp));
+    }
+    case Save::Car:
+        return file.set(savekey::kCar, buildText(game.carInfo));
+    case Save::SpaceDevInfo: {
+        const _spaceDevInfo& dev = game.spaceDevInfo;
+        return file.set(savekey::kSpaceDev, recordText(dev.devCount, dev.devStep, dev.state, dev.timeLeft));
+    }
+    case Save::Manager: {
+        const _managerInfo& manager = game.managerInfo[index];
+        return file.set(at(savekey::kManager, index), recordText(manager.number, manager.level, manager.timeLeft));
+    }
+    case Save::BuildManager:
+        return file.set(savekey::kBuildManager, buildText(game.buildManager));
+    case Save::BuildingMarking:
+        return file.set(at(savekey::kBuildingMarking, index), arrayText(game.buildingMarking[index]) + ",");
+    case Save::AdvanceLab:
+        return file.set(savekey::kAdvanceLab, arrayText(game.advanceLab) + ",");
+    case Save::DeepInfo: {
+        const _deepInfo& deep = game.deepInfo[index];
+        return file.set(at(savekey::kDeep, index), recordText(deep.floor, deep.hp, deep.maxHp));
+    }
+    case Save::Purification:
+        return file.set(at(savekey::kPurification, index), to_string(game.purification[index]));
+    case Save::SpaceSearchTime:
+        return file.set(at(savekey::kSpaceSearchTime, index), to_string(spaceSearchTimeToSave(game, index)));
+    default:
+        return setTallyEntry(file, game, kind, index);
     }
 }
 
