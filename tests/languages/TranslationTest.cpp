@@ -6,9 +6,9 @@
 #include <gmock/gmock.h>
 #include <json/reader.h>
 
+#include <array>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 
 namespace {
@@ -42,8 +42,20 @@ Table wordsOf(int language) {
 }
 
 std::multiset<std::string> placeholdersIn(const std::string& text) {
-    static const std::regex placeholder("CONDITION[12]|TARGET|TIME|PER");
-    return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), std::sregex_token_iterator()};
+    // Longest first, so that CONDITION1 is not also taken for a shorter word inside it.
+    static const std::array<std::string_view, 5> kPlaceholders = {"CONDITION1", "CONDITION2", "TARGET", "TIME", "PER"};
+    std::multiset<std::string> found;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto match = std::ranges::find_if(
+            kPlaceholders, [&](std::string_view word) { return std::string_view(text).substr(at).starts_with(word); });
+        if (match == kPlaceholders.end()) {
+            ++at;
+            continue;
+        }
+        found.emplace(*match);
+        at += match->size();
+    }
+    return found;
 }
 
 void expectSameKeys(const Table& table, const Table& english) {
