@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -36,6 +37,8 @@ struct Plan {
 };
 
 std::optional<Plan> armedPlan;
+// Called after each rename that is not fatal. One step of play may write several times, and a kill may fall between.
+std::function<void()> afterRename;
 
 // Answers the process, and the descriptor on which it reports its progress.
 std::pair<pid_t, int> startVictim(const Round& round) {
@@ -85,6 +88,8 @@ extern "C" int __wrap_rename(const char* from, const char* to) { // NOLINT(bugpr
     const int result = __real_rename(from, to);
     if (fatal && armedPlan->aim == Aim::AfterRename)
         std::raise(SIGKILL);
+    if (afterRename)
+        afterRename();
     return result;
 }
 
@@ -113,7 +118,9 @@ void killBusyPlayer(const Round& round) {
         RandomPlayer player(driver, round.seed);
         for (int action = 0; action < begun; ++action) {
             ledger.forgetEarlierMoments();
+            afterRename = [&ledger] { ledger.note(); };
             player.act();
+            afterRename = nullptr;
             ledger.note();
         }
     }

@@ -60,6 +60,8 @@ Holdings load(const std::filesystem::path& dataDirectory) {
     setup.writableDirectory = dataDirectory;
     setup.clock = std::make_shared<engine::VirtualClock>(kAuditTime);
     engine::installPlatform(std::move(setup));
+    // As the heads-up display does when it is built: a step that can be measured takes its progress from the state.
+    hGameControl::getInstance()->checkNowQuest();
     Holdings loaded = takeStock();
     hGameControl::destroyInstance();
     engine::releaseFrameObjects();
@@ -123,9 +125,12 @@ private:
         const auto step = static_cast<_questKind>(live_.mainQuestIdx);
         const bool followsProduction =
             step == HoldCoin || step == MineFirstResource || step == HoldMidResource || step == HoldRareResource;
-        expect(file_.mainQuestIdx == live_.mainQuestIdx &&
-                   (followsProduction || file_.mainQuestProgress >= live_.mainQuestProgress),
-               "quest step", live_.mainQuestIdx);
+        expect(file_.mainQuestIdx == live_.mainQuestIdx, fmt::format("quest step {} for", file_.mainQuestIdx),
+               live_.mainQuestIdx);
+        // The quest panel shows no progress below none.
+        expect(followsProduction || std::max(file_.mainQuestProgress, 0) >= std::max(live_.mainQuestProgress, 0),
+               fmt::format("quest progress {} for {} at step", file_.mainQuestProgress, live_.mainQuestProgress),
+               live_.mainQuestIdx);
         expect(file_.tutorialDone == live_.tutorialDone, "lessons");
         expect(file_.miniGameMaxScore >= before_.player.miniGameMaxScore, "best score");
         for (int index = 0; index < kMissionCounterCount; ++index)
@@ -138,7 +143,9 @@ private:
     }
 
     void comparePlanet(_planetKind planet) {
-        expect(file_.deepInfo[planet].floor == live_.deepInfo[planet].floor, "floor of planet", planet);
+        expect(file_.deepInfo[planet].floor == live_.deepInfo[planet].floor,
+               fmt::format("floor {} for {} of planet", file_.deepInfo[planet].floor, live_.deepInfo[planet].floor),
+               planet);
         expect(file_.unitInfo[planet] == live_.unitInfo[planet], "miners of planet", planet);
         for (const auto part : {&PlayerState::equipInfo, &PlayerState::elevatorInfo, &PlayerState::drillHeadInfo,
                                 &PlayerState::drillBodyInfo, &PlayerState::drillTailInfo})
