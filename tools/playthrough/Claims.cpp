@@ -22,10 +22,6 @@ constexpr double kEventsEverySeconds = 20;
 constexpr int kMostMeteorHits = 40;
 constexpr double kMiniGameSeconds = 90;
 
-hGameControl& game() {
-    return *hGameControl::getInstance();
-}
-
 bool anyMissionCleared() {
     const auto& missions = hMissionManager::getInstance()->mission;
     return std::ranges::any_of(missions, [](const auto& m) { return m.state == MissionState::Cleared; });
@@ -67,9 +63,7 @@ void Player::claimMissions() {
         bool tapped = false;
         for (const ScreenNode& button : findButtons(SlotCode::Plain))
             if (button.reachable && button.enabled && liesIn<popupSlotImg>(button)) {
-                driver_.tap(button.rect.centre());
-                settle(0.5);
-                acted();
+                press(button, 0.5);
                 tapped = true;
                 break;
             }
@@ -89,9 +83,7 @@ void Player::clearFloorEvents() {
             const auto button = buttonIn<TunnelLayer>(toInt(kind));
             if (!button)
                 break;
-            driver_.tap(button->rect.centre());
-            settle(0.1);
-            acted();
+            press(*button, 0.1);
         }
     }
 }

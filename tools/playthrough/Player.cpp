@@ -21,10 +21,6 @@ constexpr double kFrameSeconds = 0.1;
 constexpr double kThinkSeconds = 2;
 constexpr int kMostFailedLessonSteps = 30;
 
-hGameControl& game() {
-    return *hGameControl::getInstance();
-}
-
 bool shows(MainTag tag) {
     return screens::mainScene() && screens::mainScene()->hasChild(tag);
 }
@@ -157,6 +153,12 @@ void Player::acted() {
 
 void Player::think(double seconds) {
     driver_.wait(seconds, kFrameSeconds);
+}
+
+void Player::press(const ScreenNode& button, double seconds) {
+    driver_.tap(button.rect.centre());
+    settle(seconds);
+    acted();
 }
 
 void Player::settle(double seconds) {

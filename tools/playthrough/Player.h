@@ -5,8 +5,10 @@
 #include "mainscreen/HudIds.h"
 #include "mine/HeadquarterLayer.h"
 #include "popups/PopupIds.h"
+#include "popups/hPopupManager.h"
 #include "popups/popupSlotImg.h"
 #include "state/PlayerState.h"
+#include "state/hGameControl.h"
 #include "tools/drive/GameDriver.h"
 #include "tools/drive/LessonFollower.h"
 #include "tools/playthrough/Timeline.h"
@@ -16,6 +18,15 @@
 #include <ostream>
 #include <span>
 #include <vector>
+
+// What the player reads to decide.
+inline hGameControl& game() {
+    return *hGameControl::getInstance();
+}
+
+inline hPopupManager& popups() {
+    return *hPopupManager::getInstance();
+}
 
 struct Goal {
     std::optional<int> questStep; // stop once this quest step is reached
@@ -54,6 +65,8 @@ private:
     void closePopups();
     bool tap(const ButtonQuery& query);
     void settle(double seconds = 0.3);
+    // Taps a button, lets the screen answer and counts it as done.
+    void press(const ScreenNode& button, double seconds);
 
     // Claims.cpp
     void claim();

@@ -31,14 +31,6 @@ constexpr double kManagerShare = 0.1;
 constexpr double kSmallChange = 0.03;
 constexpr int kSpareRubies = 1000;
 
-hGameControl& game() {
-    return *hGameControl::getInstance();
-}
-
-hPopupManager& popups() {
-    return *hPopupManager::getInstance();
-}
-
 bool isLocked(HudButton button) {
     const auto* bottom = std::ranges::find(kBottomButtons, button, &BottomButton::code);
     return bottom != kBottomButtons.end() && !game().tutorialDone[bottom->lesson];
@@ -288,9 +280,7 @@ void Player::sell() {
                 soldAll = false;
                 continue;
             }
-            driver_.tap(button.rect.centre());
-            settle(0.2);
-            acted();
+            press(button, 0.2);
             sold = true;
             break;
         }
