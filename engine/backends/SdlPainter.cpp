@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -177,25 +179,34 @@ std::vector<SdlPainter::Piece> SdlPainter::visiblePieces(const DrawList& list) {
     return pieces;
 }
 
+// Texture coordinates of a texel of the picture, kept within the picture's own pixels of the texture that holds it.
+SDL_FPoint SdlPainter::Upload::coordinates(Vec2 texel) const {
+    const float x = std::clamp(texel.x - inked.x + static_cast<float>(place.x), static_cast<float>(place.x),
+                               static_cast<float>(place.x + place.w));
+    const float y = std::clamp(texel.y - inked.y + static_cast<float>(place.y), static_cast<float>(place.y),
+                               static_cast<float>(place.y + place.h));
+    return {x / heldSize.width, y / heldSize.height};
+}
+
 void SdlPainter::drawPiece(const Piece& piece, const Transform& toPixels) {
     const Quad& quad = *piece.quad;
     const Transform transform = toPixels * quad.transform;
-    const Rect inked = piece.upload ? piece.upload->inked : Rect{0, 0, 1, 1};
     std::array<SDL_Vertex, 4> vertices{};
     for (std::size_t corner = 0; corner < vertices.size(); ++corner) {
         const float across = corner % 2 == 0 ? 0 : 1;
         const float up = corner < 2 ? 0 : 1;
         const Vec2 point = transform.apply(Vec2{piece.area.x, piece.area.y} + piece.area.size().at(across, up));
-        const Vec2 pixel =
-            Vec2{piece.source.x - inked.x, piece.source.y - inked.y} + piece.source.size().at(across, 1 - up);
-        vertices[corner] = {
-            {point.x, point.y},
-            premultiplied(quad.paint),
-            {std::clamp(pixel.x / inked.width, 0.f, 1.f), std::clamp(pixel.y / inked.height, 0.f, 1.f)}};
+        const Vec2 texel = Vec2{piece.source.x, piece.source.y} + piece.source.size().at(across, 1 - up);
+        vertices[corner] = {{point.x, point.y},
+                            premultiplied(quad.paint),
+                            piece.upload ? piece.upload->coordinates(texel) : SDL_FPoint{}};
     }
 
-    SDL_Texture* texture = piece.upload ? piece.upload->texture.get() : nullptr;
-    const SDL_BlendMode mode = piece.opaque ? SDL_BLENDMODE_NONE : blendModeOf(quad.blend);
+    SDL_Texture* texture = piece.upload ? piece.upload->held() : nullptr;
+    // On a shared texture an opaque picture blends like the others, which changes none of its pixels and keeps the
+    // quads around it in one draw call.
+    const bool unblended = piece.opaque && !(piece.upload && piece.upload->onPage.page());
+    const SDL_BlendMode mode = unblended ? SDL_BLENDMODE_NONE : blendModeOf(quad.blend);
     if (texture)
         SDL_SetTextureBlendMode(texture, mode);
     else
@@ -219,49 +230,114 @@ const SdlPainter::Upload& SdlPainter::uploadOf(Texture& texture) {
         upload.owner = &texture;
         if (const auto* drawing = std::get_if<DrawList>(&texture.source())) {
             upload.texture = paintToTexture(*drawing, SDL_ALPHA_TRANSPARENT);
-            upload.inked = upload.texture ? Rect{0, 0, texture.size().width, texture.size().height} : Rect{};
+            if (upload.texture) {
+                upload.inked = {0, 0, texture.size().width, texture.size().height};
+                upload.place = {0, 0, static_cast<int>(upload.inked.width), static_cast<int>(upload.inked.height)};
+                upload.heldSize = texture.size();
+            }
         } else if (const auto* text = std::get_if<TextBlock>(&texture.source())) {
-            uploadImage(rasteriseText(*text), upload);
+            uploadImage(rasteriseText(*text), upload, Sharing::OwnTexture);
         } else if (const auto image = readImage(std::get<Texture::File>(texture.source()).path)) {
-            uploadImage(*image, upload);
+            uploadImage(*image, upload, Sharing::MayShare);
         } else {
             logOnce("cannot decode " + texture.name());
         }
     }
     upload.lastFrame = frame_;
+    if (SdlAtlas::Page* page = upload.onPage.page())
+        page->lastFrame = frame_;
     return upload;
 }
 
-void SdlPainter::uploadImage(const Image& image, Upload& upload) {
+void SdlPainter::uploadImage(const Image& image, Upload& upload, Sharing sharing) {
     const SDL_Rect part = inkedPart(image);
     if (SDL_RectEmpty(&part))
         return;
-    upload.texture.reset(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, part.w, part.h));
-    if (!upload.texture)
-        return;
-    const std::uint32_t* first = image.pixels.data() + static_cast<std::ptrdiff_t>(part.y) * image.width + part.x;
-    SDL_UpdateTexture(upload.texture.get(), nullptr, first, image.width * 4);
+    const std::optional<SdlAtlas::Place> onPage =
+        sharing == Sharing::MayShare && SdlAtlas::takes(part) ? atlas_.add(image, part) : std::nullopt;
+    if (onPage) {
+        upload.onPage = OnPage(atlas_, *onPage->page);
+        upload.place = onPage->rect;
+        upload.heldSize = {SdlAtlas::kPageWidth, SdlAtlas::kPageHeight};
+    } else {
+        upload.texture.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, part.w, part.h));
+        if (!upload.texture)
+            return;
+        const std::uint32_t* first = image.pixels.data() + static_cast<std::ptrdiff_t>(part.y) * image.width + part.x;
+        SDL_UpdateTexture(upload.texture.get(), nullptr, first, image.width * 4);
+        upload.place = {0, 0, part.w, part.h};
+        upload.heldSize = {static_cast<float>(part.w), static_cast<float>(part.h)};
+    }
     upload.inked = {static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
                     static_cast<float>(part.h)};
     upload.opaque = std::ranges::all_of(image.pixels, [](std::uint32_t pixel) { return pixel >> 24 == kOpaque; });
 }
 
+void SdlPainter::forgetTextures() {
+    uploads_.clear();
+    atlas_.clear();
+}
+
+void SdlPainter::evictPage(const SdlAtlas::Page& page) {
+    // The page goes with the last picture that lets go of it.
+    std::erase_if(uploads_, [&](const auto& entry) { return entry.second.onPage.page() == &page; });
+}
+
 void SdlPainter::endFrame() {
     std::erase_if(uploads_, [](const auto& entry) { return !entry.second.owner; });
-    const auto bytesOf = [](const Upload& upload) { return 4.0 * upload.inked.width * upload.inked.height; };
-    double bytes = 0;
-    for (const auto& [texture, upload] : uploads_)
-        bytes += bytesOf(upload);
-    while (bytes > kTextureBudgetBytes) {
-        const auto oldest =
-            std::ranges::min_element(uploads_, {}, [](const auto& entry) { return entry.second.lastFrame; });
-        if (oldest->second.lastFrame == frame_)
-            break;
-        bytes -= bytesOf(oldest->second);
-        uploads_.erase(oldest);
+    while (bytesHeld() > kTextureBudgetBytes && evictOldest()) {
     }
     ++frame_;
+}
+
+double SdlPainter::bytesHeld() const {
+    double bytes = atlas_.bytes();
+    for (const auto& [texture, upload] : uploads_)
+        bytes += upload.bytes();
+    return bytes;
+}
+
+// Frees the least recently drawn texture, a page or one of a picture's own; false when all were drawn in this frame.
+bool SdlPainter::evictOldest() {
+    constexpr auto kNever = std::numeric_limits<std::uint64_t>::max();
+    const auto upload = std::ranges::min_element(
+        uploads_, {}, [&](const auto& entry) { return entry.second.texture ? entry.second.lastFrame : kNever; });
+    const bool ownTexture = upload != uploads_.end() && upload->second.texture;
+    const std::uint64_t uploadFrame = ownTexture ? upload->second.lastFrame : kNever;
+    SdlAtlas::Page* page = atlas_.oldest();
+    const std::uint64_t pageFrame = page ? page->lastFrame : kNever;
+    if (std::min(uploadFrame, pageFrame) >= frame_)
+        return false;
+    if (pageFrame < uploadFrame)
+        evictPage(*page);
+    else
+        uploads_.erase(upload);
+    return true;
+}
+
+SDL_Texture* SdlPainter::Upload::held() const {
+    return onPage.page() ? onPage.page()->texture.get() : texture.get();
+}
+
+// What the upload holds on its own; pages are counted apart.
+double SdlPainter::Upload::bytes() const {
+    return texture ? 4.0 * heldSize.width * heldSize.height : 0;
+}
+
+SdlPainter::OnPage& SdlPainter::OnPage::operator=(OnPage&& other) noexcept {
+    if (this != &other) {
+        if (page_)
+            atlas_->release(*page_);
+        atlas_ = std::exchange(other.atlas_, nullptr);
+        page_ = std::exchange(other.page_, nullptr);
+    }
+    return *this;
+}
+
+SdlPainter::OnPage::~OnPage() {
+    if (page_)
+        atlas_->release(*page_);
 }
 
 } // namespace engine

@@ -1,7 +1,9 @@
 // Draws a DrawList with an SDL renderer and keeps the uploaded textures. It spares the rasteriser what nobody would
-// see: transparent borders, blending of opaque pictures, and whatever lies behind an opaque full-width picture.
+// see: transparent borders, blending of opaque pictures, and whatever lies behind an opaque full-width picture; and it
+// puts small pictures together on shared textures.
 #pragma once
 
+#include "engine/backends/SdlAtlas.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Texture.h"
 
@@ -13,24 +15,49 @@ namespace engine {
 
 class SdlPainter {
 public:
-    explicit SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer) {}
 
     // Stretches the list over the current render target, whose size in pixels is given.
     void paint(const DrawList& list, Size targetSize);
     Image paintToImage(const DrawList& list);
     // Frees the textures of objects that are gone, and the least recently drawn ones beyond the memory budget.
     void endFrame();
-    void forgetTextures() { uploads_.clear(); }
+    void forgetTextures();
 
 private:
     using SdlTexture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
+    // A picture's hold on its page of the atlas.
+    class OnPage {
+    public:
+        OnPage() = default;
+        OnPage(SdlAtlas& atlas, SdlAtlas::Page& page) : atlas_(&atlas), page_(&page) {}
+        OnPage(OnPage&& other) noexcept { *this = std::move(other); }
+        OnPage& operator=(OnPage&& other) noexcept;
+        OnPage(const OnPage&) = delete;
+        OnPage& operator=(const OnPage&) = delete;
+        ~OnPage();
+
+        SdlAtlas::Page* page() const { return page_; }
+
+    private:
+        SdlAtlas* atlas_ = nullptr;
+        SdlAtlas::Page* page_ = nullptr;
+    };
+
     struct Upload {
         Weak<Texture> owner;
-        SdlTexture texture{nullptr, SDL_DestroyTexture};
-        Rect inked; // the pixels that are not fully transparent; only these are uploaded
+        SdlTexture texture{nullptr, SDL_DestroyTexture}; // of its own, or none when it is on a page
+        OnPage onPage;
+        Rect inked;          // the pixels that are not fully transparent; only these are uploaded
+        SDL_Rect place{};    // where they lie in the texture that holds them
+        Size heldSize{1, 1}; // that texture's size
         bool opaque = false;
         std::uint64_t lastFrame = 0;
+
+        SDL_Texture* held() const;
+        SDL_FPoint coordinates(Vec2 texel) const;
+        double bytes() const;
     };
     // A quad that will be drawn, trimmed.
     struct Piece {
@@ -44,12 +71,20 @@ private:
 
     std::vector<Piece> visiblePieces(const DrawList& list);
     const Upload& uploadOf(Texture& texture);
-    void uploadImage(const Image& image, Upload& upload);
+    // Texts change often and would leave pages full of holes, so they keep textures of their own.
+    enum class Sharing { MayShare, OwnTexture };
+    void uploadImage(const Image& image, Upload& upload, Sharing sharing);
     SdlTexture paintToTexture(const DrawList& list, Uint8 backgroundAlpha);
     void paintOver(const DrawList& list, Size targetSize, Uint8 backgroundAlpha);
     void drawPiece(const Piece& piece, const Transform& toPixels);
 
+    double bytesHeld() const;
+    bool evictOldest();
+    void evictPage(const SdlAtlas::Page& page);
+
     SDL_Renderer* renderer_;
+    // Before the uploads, which hold on to its pages.
+    SdlAtlas atlas_;
     std::unordered_map<const Texture*, Upload> uploads_;
     std::uint64_t frame_ = 0;
 };

@@ -81,6 +81,42 @@ TEST_F(Drawing, SpritesAreCentredTintedAndOrdered) {
     EXPECT_TRUE(files().missingAssets().contains("absent.png"));
 }
 
+// Small pictures share one texture; filtering at a picture's edge must read only its own pixels.
+TEST_F(Drawing, AnEnlargedSmallPictureKeepsItsEdgesClean) {
+    writeSquare("red.png", 8, 0xffff0000);
+    writeSquare("blue.png", 8, 0xff0000ff);
+    Sprite* red = scene->addChild(Sprite::create("red.png"));
+    red->setPosition({200, 200});
+    red->setScale(20);
+    scene->addChild(Sprite::create("blue.png"))->setPosition({600, 1000});
+    draw();
+    int unlike = 0;
+    for (int y = 120; y < 280; ++y)
+        for (int x = 120; x < 280; ++x)
+            unlike += pixel(x, y) != kRedPixel;
+    EXPECT_EQ(unlike, 0);
+    EXPECT_EQ(pixel(600, 1000), kBluePixel);
+}
+
+// Far more large pictures than the texture budget holds, one a frame: the first still draws right when it comes back.
+TEST_F(Drawing, PicturesDrawnLongAgoMakeRoomAndComeBackWhole) {
+    constexpr int kPictures = 40;
+    constexpr int kSide = 600;
+    const auto colourOf = [](int index) { return 0xff000000u | static_cast<std::uint32_t>(index * 5 + 10) << 8; };
+    for (int index = 0; index < kPictures; ++index)
+        writeSquare("big" + std::to_string(index) + ".png", kSide, colourOf(index));
+    const auto drawOnly = [&](int index) {
+        scene->removeAllChildren();
+        scene->addChild(Sprite::create("big" + std::to_string(index) + ".png"))->setPosition({360, 640});
+        draw();
+        return pixel(360, 640) == (colourOf(index) & 0xffffff);
+    };
+    for (int index = 0; index < kPictures; ++index)
+        EXPECT_TRUE(drawOnly(index)) << index;
+    EXPECT_TRUE(drawOnly(0));
+    EXPECT_TRUE(drawOnly(kPictures - 1));
+}
+
 TEST_F(Drawing, AMaskCutsAHoleInARenderTexture) {
     writeSquare("mask.png", 100, 0xffffffff);
     Sprite* mask = Sprite::create("mask.png");

@@ -1,0 +1,64 @@
+// Small pictures share a few large textures. The renderer joins consecutive quads of one texture into one draw call,
+// and on a software rasteriser a change of texture costs more than drawing a small picture, so a screen of many little
+// pictures draws much faster from shared textures than from one texture each.
+#pragma once
+
+#include "engine/graphics/Image.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class SdlAtlas {
+public:
+    static constexpr int kPageWidth = 2048;
+    static constexpr int kPageHeight = 2048;
+    static constexpr double kPageBytes = 4.0 * kPageWidth * kPageHeight;
+
+    struct Page {
+        struct Shelf {
+            int y = 0;
+            int height = 0;
+            int usedWidth = 0;
+        };
+        std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, SDL_DestroyTexture};
+        std::vector<Shelf> shelves;
+        int pictures = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    // Where a picture's pixels lie on a page.
+    struct Place {
+        Page* page = nullptr;
+        SDL_Rect rect{};
+    };
+
+    explicit SdlAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // Large pictures keep textures of their own: they would fill pages fast and gain little.
+    static bool takes(const SDL_Rect& part);
+    // Copies the part of the image to a page, with its edge pixels repeated around it, so that filtering at the edges
+    // reads what it would read from a texture of its own. Nothing when no page could be made.
+    std::optional<Place> add(const Image& image, const SDL_Rect& part);
+    // One picture fewer on the page; a page without pictures is freed.
+    void release(Page& page);
+    void erase(const Page& page);
+    // The least recently drawn page, if there is one.
+    Page* oldest();
+    double bytes() const { return kPageBytes * static_cast<double>(pages_.size()); }
+    void clear() { pages_.clear(); }
+
+private:
+    static std::optional<SDL_Point> room(Page& page, int width, int height);
+    Page* newPage();
+
+    SDL_Renderer* renderer_;
+    std::list<Page> pages_;
+};
+
+} // namespace engine
