@@ -1,6 +1,7 @@
 #include "engine/backends/SdlAtlas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -41,9 +42,11 @@ std::optional<SdlAtlas::Place> SdlAtlas::add(const Image& image, const SDL_Rect&
     const int height = part.h + 2 * kFrame;
     Page* page = nullptr;
     std::optional<SDL_Point> corner;
+    // The spare page stays spare while the others have room.
     for (auto candidate = pages_.begin(); candidate != pages_.end() && !corner; ++candidate) {
         page = &*candidate;
-        corner = room(*page, width, height);
+        if (page != spare_)
+            corner = room(*page, width, height);
     }
     if (!corner) {
         page = newPage();
@@ -58,17 +61,37 @@ std::optional<SdlAtlas::Place> SdlAtlas::add(const Image& image, const SDL_Rect&
 }
 
 void SdlAtlas::release(Page& page) {
-    if (--page.pictures == 0)
+    if (--page.pictures > 0)
+        return;
+    if (spare_) {
         erase(page);
+    } else {
+        page.shelves.clear();
+        spare_ = &page;
+    }
 }
 
 void SdlAtlas::erase(const Page& page) {
+    if (&page == spare_)
+        spare_ = nullptr;
     pages_.remove_if([&](const Page& held) { return &held == &page; });
 }
 
+double SdlAtlas::bytes() const {
+    return kPageBytes * static_cast<double>(pages_.size() - (spare_ ? 1 : 0));
+}
+
 SdlAtlas::Page* SdlAtlas::oldest() {
-    const auto found = std::ranges::min_element(pages_, {}, &Page::lastFrame);
-    return found == pages_.end() ? nullptr : &*found;
+    Page* found = nullptr;
+    for (Page& page : pages_)
+        if (&page != spare_ && (!found || page.lastFrame < found->lastFrame))
+            found = &page;
+    return found;
+}
+
+void SdlAtlas::clear() {
+    spare_ = nullptr;
+    pages_.clear();
 }
 
 // The first shelf that suits the picture and has room left on it, or a new shelf below the others.
@@ -88,6 +111,8 @@ std::optional<SDL_Point> SdlAtlas::room(Page& page, int width, int height) {
 }
 
 SdlAtlas::Page* SdlAtlas::newPage() {
+    if (spare_)
+        return std::exchange(spare_, nullptr);
     Page page;
     page.texture.reset(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageWidth, kPageHeight));

@@ -45,13 +45,18 @@ public:
     // Copies the part of the image to a page, with its edge pixels repeated around it, so that filtering at the edges
     // reads what it would read from a texture of its own. Nothing when no page could be made.
     std::optional<Place> add(const Image& image, const SDL_Rect& part);
-    // One picture fewer on the page; a page without pictures is freed.
+    // One picture fewer on the page. A page that loses its last picture is kept, empty, for the next pictures, unless
+    // one is kept already: screens that come and go would otherwise make and free a page each time, and making one
+    // takes 10 to 17 ms on a software rasteriser.
     void release(Page& page);
     void erase(const Page& page);
-    // The least recently drawn page, if there is one.
+    // The least recently drawn page with pictures, if there is one.
     Page* oldest();
-    double bytes() const { return kPageBytes * static_cast<double>(pages_.size()); }
-    void clear() { pages_.clear(); }
+    // What the pages with pictures hold. The empty page is left out, or a budget would free it at once.
+    double bytes() const;
+    // The pages made and not freed, the empty one among them.
+    std::size_t pageCount() const { return pages_.size(); }
+    void clear();
 
 private:
     static std::optional<SDL_Point> room(Page& page, int width, int height);
@@ -59,6 +64,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::list<Page> pages_;
+    Page* spare_ = nullptr; // one of the pages, with no pictures
 };
 
 } // namespace engine

@@ -280,7 +280,7 @@ void SdlPainter::forgetTextures() {
 }
 
 void SdlPainter::evictPage(const SdlAtlas::Page& page) {
-    // The page goes with the last picture that lets go of it.
+    // The last picture to let go of the page frees it, or leaves it empty for later.
     std::erase_if(uploads_, [&](const auto& entry) { return entry.second.onPage.page() == &page; });
 }
 

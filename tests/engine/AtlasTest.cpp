@@ -1,0 +1,71 @@
+#include "engine/backends/SdlAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+// A renderer that draws nowhere, as the game's own does without a desktop.
+class Atlas : public testing::Test {
+protected:
+    Atlas() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            window_.reset(SDL_CreateWindow("test", 0, 0, 64, 64, SDL_WINDOW_OPENGL));
+        if (window_)
+            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    }
+
+    ~Atlas() override {
+        renderer_.reset();
+        window_.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr, SDL_DestroyRenderer};
+};
+
+// Popups that come and go must not make and free a page each time; nor may empty pages pile up.
+TEST_F(Atlas, TheFirstPageToEmptyWaitsForTheNextPictures) {
+    ASSERT_TRUE(renderer_) << SDL_GetError();
+    constexpr int kSide = 640;
+    // Nine framed pictures of the largest size fill a page.
+    constexpr int kPerPage = 9;
+    const Image picture{kSide, kSide, std::vector<std::uint32_t>(kSide * kSide, 0xffff0000)};
+    const SDL_Rect whole{0, 0, kSide, kSide};
+    SdlAtlas atlas(renderer_.get());
+    std::vector<SdlAtlas::Place> places;
+    for (int index = 0; index <= kPerPage; ++index)
+        places.push_back(atlas.add(picture, whole).value());
+    SdlAtlas::Page* first = places.front().page;
+    SdlAtlas::Page* second = places.back().page;
+    ASSERT_NE(first, second);
+    EXPECT_EQ(atlas.bytes(), 2 * SdlAtlas::kPageBytes);
+
+    // The empty page counts towards no budget, and is not offered for eviction.
+    atlas.release(*second);
+    EXPECT_EQ(atlas.pageCount(), 2U);
+    EXPECT_EQ(atlas.bytes(), SdlAtlas::kPageBytes);
+    first->lastFrame = 5;
+    EXPECT_EQ(atlas.oldest(), first);
+
+    // A second page to empty is freed, so that nothing is held on top of the budget but the one page.
+    for (int index = 0; index < kPerPage; ++index)
+        atlas.release(*first);
+    EXPECT_EQ(atlas.pageCount(), 1U);
+    EXPECT_EQ(atlas.bytes(), 0);
+    EXPECT_EQ(atlas.oldest(), nullptr);
+
+    // The next picture goes to the kept page, from its top.
+    const SdlAtlas::Place again = atlas.add(picture, whole).value();
+    EXPECT_EQ(atlas.pageCount(), 1U);
+    EXPECT_EQ(atlas.bytes(), SdlAtlas::kPageBytes);
+    EXPECT_EQ(again.rect.x, places.front().rect.x);
+    EXPECT_EQ(again.rect.y, places.front().rect.y);
+}
+
+} // namespace
+} // namespace engine
