@@ -11,6 +11,8 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 using namespace engine;
 
@@ -28,6 +30,15 @@ std::int64_t leadingNumber(const std::string& text) {
     std::int64_t number = 0;
     std::from_chars(text.data(), text.data() + text.size(), number);
     return number;
+}
+
+// The consent is stored under the policy's version and interval, and 0 in either means no consent: a document that
+// gave 0 would withdraw the consent at every start until the server is mended. So only a whole number from 1 will do.
+std::optional<int> usableNumber(const Json::Value& value) {
+    const auto number = jsonDouble(value);
+    if (!number || *number < 1 || *number > std::numeric_limits<int>::max() || *number != std::floor(*number))
+        return std::nullopt;
+    return static_cast<int>(*number);
 }
 
 } // namespace
@@ -68,12 +79,14 @@ void AgreeManager::cdn_connect() {
 
 void AgreeManager::json_proc(const std::string& text) {
     DocumentReader document(text);
-    const int version = document.integer(document.root(), "version", 0);
-    const int days = document.integer(document.root(), "chkday", kBuiltInCheckDays);
-    if (!document.isSound())
+    const auto version = usableNumber(document.member(document.root(), "version"));
+    const Json::Value& days = document.member(document.root(), "chkday");
+    const auto interval = days.isNull() ? std::optional(kBuiltInCheckDays) : usableNumber(days);
+    // Without a usable version the answer counts as failed, like one other than 200.
+    if (!document.isSound() || !version || !interval)
         return;
-    policyVersion = version;
-    checkDays = days;
+    policyVersion = *version;
+    checkDays = *interval;
 
     KeyValueStore& store = keyValueStore();
     if (documentState == DocumentState::None) {

@@ -103,6 +103,28 @@ TEST_F(Consent, ABadAnswerNeverWithdrawsTheConsent) {
     EXPECT_EQ(start(), "IntroScene");
 }
 
+// Stored, a version or an interval of 0 would mean no consent, and the screen would return at every start.
+TEST_F(Consent, AnAnswerWithoutAUsableVersionOrIntervalIsAFailedOne) {
+    for (const char* body :
+         {R"({"chkday": 3})", R"({"version": null})", R"({"version": 0})", R"({"version": -20230101})",
+          R"({"version": 2.5})", R"({"version": 3000000000})", R"({"version": 2, "chkday": 0})",
+          R"({"version": 2, "chkday": -7})", R"({"version": 2, "chkday": 1.5})"}) {
+        SCOPED_TRACE(body);
+        engine::keyValueStore().setInt("POLICY_VER", 0);
+        engine::keyValueStore().flush();
+        server.serve(kPolicyPath, body);
+        ASSERT_EQ(start(), "AgreeLayer");
+        agree();
+        EXPECT_EQ(engine::keyValueStore().getInt("POLICY_VER"), 20220101) << "agreed as if no answer had come";
+        EXPECT_EQ(engine::keyValueStore().getInt("CDN_CHKDAY"), 7);
+        EXPECT_EQ(start(10 * kDay), "IntroScene");
+        EXPECT_EQ(start(), "IntroScene") << "the check in the background withdrew nothing";
+    }
+    server.serve(kPolicyPath, R"({"version": 20230101.0, "chkday": 3})");
+    EXPECT_EQ(start(10 * kDay), "IntroScene");
+    EXPECT_EQ(start(), "AgreeLayer") << "a whole number is usable in either form";
+}
+
 TEST_F(Consent, ASilentServerDoesNotHoldUpTheStart) {
     server.neverAnswer(kPolicyPath);
     driver.launch();
