@@ -3,7 +3,10 @@
 #include "services/DocumentReader.h"
 #include "services/ServiceSupport.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -12,6 +15,31 @@ constexpr std::string_view kNoCategory = "none";
 constexpr std::size_t kLongestCacheName = 200;
 // Twelve are shown; the limit keeps a document from ordering downloads without end.
 constexpr std::size_t kMostGames = 100;
+
+std::string lastSegmentOf(const std::string& address) {
+    return address.substr(address.rfind('/') + 1);
+}
+
+struct Digest {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+
+// 128-bit FNV-1a, in two halves so that it needs no wider integer. Its names are the same in every run, so that the
+// cache outlives the program, and two addresses do not meet in one file.
+Digest digest128(std::string_view text) {
+    constexpr std::uint64_t kPrimeLow = 0x13b; // the prime is 2^88 + 0x13b
+    constexpr int kPrimeShift = 88 - 64;
+    constexpr std::uint64_t kLowHalf = 0xffffffff;
+    Digest hash{0x6c62272e07bb0142, 0x62b821756295c58d};
+    for (const char c : text) {
+        hash.low ^= static_cast<unsigned char>(c);
+        const std::uint64_t carry = ((hash.low >> 32) * kPrimeLow + (((hash.low & kLowHalf) * kPrimeLow) >> 32)) >> 32;
+        hash.high = hash.high * kPrimeLow + carry + (hash.low << kPrimeShift);
+        hash.low *= kPrimeLow;
+    }
+    return hash;
+}
 
 bool isUnset(std::string_view value) {
     return value.empty() || equalsIgnoringCase(value, kUnset);
@@ -44,11 +72,11 @@ bool isOfferedIn(std::string_view country, std::string_view allowed, std::string
     return isOpenToAll(allowed) ? !listsCountry(denied, country) : listsCountry(allowed, country);
 }
 
-// The document chooses the names of files that are written beside the saves. A plain name that ends in the picture's
-// extension can be neither a path nor the name of a save or a setting.
+// Only the address of a plain picture is fetched: its last segment is a short plain name that ends in the picture's
+// extension. The file it is cached in is named by the whole address, so no document can name a save or a setting.
 std::optional<std::string> pictureAddress(const std::string& stem, const MoreDevice& device) {
     const std::string address = stem + device.imageExtension;
-    const std::string name = cacheNameOf(address);
+    const std::string name = lastSegmentOf(address);
     const bool plain = name.size() > device.imageExtension.size() && name.size() <= kLongestCacheName &&
                        name.find('\\') == std::string::npos;
     return plain && isWebAddress(address) ? std::optional(address) : std::nullopt;
@@ -70,7 +98,10 @@ std::optional<MoreList::Game> readGame(DocumentReader& document, const Json::Val
 } // namespace
 
 std::string cacheNameOf(const std::string& address) {
-    return address.substr(address.rfind('/') + 1);
+    const std::string name = lastSegmentOf(address);
+    const std::size_t dot = name.rfind('.');
+    const Digest digest = digest128(address);
+    return fmt::format("{:016x}{:016x}{}", digest.high, digest.low, dot == std::string::npos ? "" : name.substr(dot));
 }
 
 std::optional<std::string> readCategoryAddress(const std::string& text, const MoreDevice& device) {

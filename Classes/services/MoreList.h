@@ -41,5 +41,5 @@ struct MoreList {
 std::optional<std::string> readCategoryAddress(const std::string& text, const MoreDevice& device);
 // Nothing for a spoilt document, one that bars this game, or one that lacks a decoration picture.
 std::optional<MoreList> readMoreList(const std::string& text, const MoreDevice& device);
-// The last segment of a picture's address.
+// The name of the file that a picture is cached in: a digest of its whole address, with the picture's extension.
 std::string cacheNameOf(const std::string& address);

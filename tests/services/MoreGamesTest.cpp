@@ -108,6 +108,9 @@ protected:
         server.serve("/" + name + ".webp", engine::files().read(asset + ".webp").value());
     }
 
+    // The cached file of a picture served here.
+    std::string cached(const std::string& name) const { return cacheNameOf(server.url("/" + name + ".webp")); }
+
     void connect(int screenFlag = 1) {
         server.serve("/idle.json", list.toStyledString());
         nativeMoreSet("AOS_PACKAGE", "webp", "KR", kOwnPackage, screenFlag);
@@ -120,9 +123,16 @@ protected:
         return driver.sceneName() == "MoreScene";
     }
 
-    static std::size_t countRows() {
+    std::vector<ScreenNode> iconButtons() const {
+        std::vector<ScreenNode> icons;
+        for (int game = 0; game < 12; ++game)
+            std::ranges::copy(findButtons(cached(fmt::format("icon{}", game))), std::back_inserter(icons));
+        return icons;
+    }
+
+    std::size_t countRows() const {
         std::set<float> rows;
-        for (const ScreenNode& icon : findButtons("/icon"))
+        for (const ScreenNode& icon : iconButtons())
             rows.insert(icon.rect.top());
         return rows.size();
     }
@@ -136,17 +146,40 @@ TEST_F(MoreGames, ShowsTwelveGamesInEitherGridAndPopsBack) {
     for (const auto& [screenFlag, rows] : {std::pair{1, 4u}, {0, 2u}}) {
         connect(screenFlag);
         ASSERT_TRUE(opensFromTheMainScreen());
-        EXPECT_EQ(findButtons("/icon").size(), 12u);
+        EXPECT_EQ(iconButtons().size(), 12u);
         EXPECT_EQ(countRows(), rows);
-        EXPECT_TRUE(showsPicture("GOTIT_IMG_URL"));
+        EXPECT_TRUE(showsPicture(cached("GOTIT_IMG_URL")));
         driver.calls();
-        ASSERT_TRUE(driver.tapButton("/icon3.webp"));
+        ASSERT_TRUE(driver.tapButton(cached("icon3")));
         EXPECT_EQ(driver.calls().at(0).args, engine::JavaArguments{"game.3"});
         driver.back();
         driver.back();
         driver.wait(0.1);
         EXPECT_EQ(driver.sceneName(), "GravensoleGame");
     }
+}
+
+TEST_F(MoreGames, EachGameShowsItsOwnIconWhateverTheFileIsCalled) {
+    // Game 3's icon has the file name of game 4's in another folder, game 6's that of game 5's on another host.
+    LoopbackServer otherHost;
+    list["PACKAGE"][3]["IMG_URL"] = server.url("/other/icon4");
+    list["PACKAGE"][6]["IMG_URL"] = otherHost.url("/icon5");
+    servePicture("other/icon4", "game/resource/ingame_popup_resources_3");
+    otherHost.serve("/icon5.webp", engine::files().read("game/resource/ingame_popup_resources_6.webp").value());
+    connect();
+
+    std::array<_IconInfo, kShownIconCount> shown;
+    _MoreEtcImgInfo images;
+    MoreManager::getInstance()->getIconlist(shown, images);
+    std::set<std::string> files;
+    for (const _IconInfo& icon : shown) {
+        SCOPED_TRACE(icon.package);
+        const std::string served = fmt::format("game/resource/ingame_popup_resources_{}.webp", icon.package.substr(5));
+        EXPECT_EQ(engine::files().read(icon.image), engine::files().read(served));
+        EXPECT_TRUE(icon.image.ends_with(".webp"));
+        files.insert(icon.image);
+    }
+    EXPECT_EQ(files.size(), 12u);
 }
 
 TEST_F(MoreGames, FollowsTheLogoFromTheCacheAtItsRate) {
@@ -196,7 +229,7 @@ TEST_F(MoreGames, StaysAwayWhenTheListIsShortBarredOrSpoilt) {
 
 TEST_F(MoreGames, APictureLostFromTheCacheLeavesTheButtonsTheJavaSidesList) {
     connect();
-    std::filesystem::remove(dataDirectory.file("icon3.webp"));
+    std::filesystem::remove(dataDirectory.file(cached("icon3")));
     driver.requests();
     EXPECT_FALSE(opensFromTheMainScreen());
     EXPECT_THAT(driver.requests(), testing::Contains(JavaRequest::ShowMoreGames));
@@ -211,7 +244,7 @@ TEST_F(MoreGames, ABrokenPictureIsFetchedAgainAtTheNextStart) {
     server.serve("/icon5.webp", engine::files().read("global/global_btn_o.webp").value().substr(0, 60));
     connect();
     EXPECT_FALSE(opensFromTheMainScreen());
-    EXPECT_FALSE(std::filesystem::exists(dataDirectory.file("icon5.webp")));
+    EXPECT_FALSE(std::filesystem::exists(dataDirectory.file(cached("icon5"))));
     servePicture("icon5", "global/global_btn_o");
     connect();
     EXPECT_TRUE(opensFromTheMainScreen());
@@ -247,10 +280,10 @@ TEST_F(MoreGames, ADeadSilentOrHostileServerChangesNothingForThePlayer) {
         driver.requests();
         EXPECT_FALSE(opensFromTheMainScreen());
         EXPECT_THAT(driver.requests(), testing::ElementsAre(JavaRequest::ShowMoreGames)) << "the Java side's own list";
-        for (const char* kept : {"icon5.webp", "icon6.webp", "passwd"})
+        for (const std::string& kept : {cached("icon5"), cached("icon6"), std::string("passwd")})
             EXPECT_FALSE(std::filesystem::exists(dataDirectory.file(kept))) << kept;
     }
-    EXPECT_TRUE(std::filesystem::exists(dataDirectory.file("icon7.webp"))) << "the sound pictures are kept";
+    EXPECT_TRUE(std::filesystem::exists(dataDirectory.file(cached("icon7")))) << "the sound pictures are kept";
 }
 
 TEST_F(MoreGames, AReturnAfterAnAbsenceLeavesItForTheMine) {
