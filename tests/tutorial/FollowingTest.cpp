@@ -150,11 +150,14 @@ TEST_F(LessonTest, TheToolLessonHandsOutWhatItAsksThePlayerToSpend) {
         std::fill_n(game.resourceNum.begin(), 3, 50);
     });
     const PlayerState before = game();
+    int toolSteps = 0;
     ASSERT_TRUE(follower.finishLesson([&] {
         if (hud().tutorialSpeechText == localized(Text::LessonBuyTool)) {
+            ++toolSteps;
             EXPECT_NEAR(static_cast<double>(game().coin - before.coin), 0, 150);
         }
     }));
+    EXPECT_EQ(toolSteps, 1) << "the lesson asks once to buy the tool";
     EXPECT_EQ(game().equipInfo[kStartPlanet].item, 1);
     EXPECT_EQ(game().resourceNum, before.resourceNum);
     EXPECT_EQ(game().ruby, before.ruby);

@@ -10,7 +10,15 @@ constexpr double kLongAbsenceSeconds = 600;
 
 class InterruptionTest : public LessonTest, public testing::WithParamInterface<int> {
 protected:
-    // Moment 0 is the lesson's opening, when locks are falling; the others are its steps. False beyond the last.
+    // The steps that the lesson waits for when nothing interrupts it.
+    int countSteps(Lesson lesson) {
+        startLesson(lesson);
+        int steps = 0;
+        EXPECT_TRUE(follower.finishLesson([&steps] { ++steps; })) << "stuck after " << steps << " steps";
+        return steps;
+    }
+
+    // Moment 0 is the lesson's opening, when locks are falling; the others are its steps. False when it is not reached.
     bool playTo(int moment) {
         driver.wait(0.2);
         for (int step = 1; step <= moment; ++step) {
@@ -34,12 +42,13 @@ protected:
 TEST_P(InterruptionTest, NeverLeavesAButtonLockedOrPlayOff) {
     using enum Interruption;
     const Lesson lesson{GetParam()};
+    const int steps = countSteps(lesson);
+    ASSERT_GT(steps, 0);
     for (const Interruption how : {Glance, LongAbsence, Kill, KillAndLongAbsence}) {
-        for (int moment = 0; !HasFailure(); ++moment) {
+        for (int moment = 0; moment <= steps && !HasFailure(); ++moment) {
             SCOPED_TRACE(testing::Message() << "interruption " << toInt(how) << " at moment " << moment);
             ASSERT_NO_FATAL_FAILURE(startLesson(lesson));
-            if (!playTo(moment))
-                break;
+            ASSERT_TRUE(playTo(moment)) << "the lesson never reached this step";
             const PlayerState before = game();
             interrupt(how);
             ASSERT_NO_FATAL_FAILURE(getBackToPlay());
