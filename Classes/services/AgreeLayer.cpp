@@ -25,10 +25,13 @@ Scene* AgreeLayer::scene() {
 }
 
 bool AgreeLayer::init() {
-    Sprite* board = addPicture(this, "agree/Board.png", kCentre);
+    // The design screen fits the window exactly, so all of it is visible.
+    visibleSize = director().designSize();
+    visibleOrigin = {0, 0};
+    Sprite* board = addPicture(this, "agree/Board.png", visibleOrigin + visibleSize.centre());
     if (!board->texture())
         return false;
-    board->setScale(std::min(width() / board->width(), height() / board->height()));
+    board->setScale(std::min(visibleSize.width / board->width(), visibleSize.height / board->height()));
     addPicture(board, "agree/InBoard.png", at(0.5f, 1).plus(0, -15))->setAnchor({0.5f, 1});
 
     const float middle = board->height() / 2;
@@ -39,7 +42,7 @@ bool AgreeLayer::init() {
     okButton =
         addOwnButton(board, makeButton("agree/OkButton.png", AgreeButton::Ok), {board->width() / 2, 10}, {0.5f, 0});
     showTicks();
-    setKeysEnabled(true);
+    keyListener = addAt(this, make<KeyListener>(*this), kOrigin);
     return true;
 }
 
@@ -81,13 +84,15 @@ void AgreeLayer::cb_button_touched(Node* sender) {
 }
 
 void AgreeLayer::agree() {
-    setKeysEnabled(false);
+    keyListener->removeFromParent();
     okButton->setEnabled(false);
     AgreeManager::getInstance()->cdn_data_save();
     director().replaceScene(GdprManager::getInstance()->checkGdprOn() ? GdprScene::scene() : IntroScene::scene());
 }
 
 void AgreeLayer::onKeyReleased(Key key) {
-    if (key == Key::Back)
-        director().end();
+    if (key != Key::Back)
+        return;
+    keyListener->removeFromParent();
+    director().end();
 }

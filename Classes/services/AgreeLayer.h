@@ -1,6 +1,7 @@
 // The terms-consent screen: two check boxes, two page links and OK.
 #pragma once
 
+#include "engine/scene/KeyListener.h"
 #include "engine/ui/Menu.h"
 
 enum class AgreeButton { TermsBox = 0, PrivacyBox = 1, TermsLink = 2, PrivacyLink = 3, Ok = 4 };
@@ -21,9 +22,12 @@ private:
     void showTicks();
     void agree();
 
+    engine::Size visibleSize;
+    engine::Vec2 visibleOrigin;
     engine::Ref<engine::MenuItem> okButton;
     engine::Ref<engine::Node> serviceCheckMark;
     engine::Ref<engine::Node> privacyCheckMark;
+    engine::Ref<engine::KeyListener> keyListener;
     bool serviceAgreed = false;
     bool privacyAgreed = false;
 };

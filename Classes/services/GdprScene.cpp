@@ -26,6 +26,10 @@ bool GdprScene::init() {
     return true;
 }
 
+void GdprScene::ButtonCallback(Node*) {}
+
+void GdprScene::onKeyReleased(Key) {}
+
 void GdprScene::viewLoading() {
     if (GdprManager::getInstance()->checkGdpr())
         sceneChange();

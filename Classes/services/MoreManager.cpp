@@ -37,14 +37,24 @@ void cachePicture(const std::string& address, const std::string& bytes) {
 void MoreManager::connect_cdn(QORV_OS os, QORV_IMGTYPE imageType, QORV_SCREEN screen, const std::string& package,
                               const std::string& country) {
     ++startCount_;
-    device_ = {os, screen, imageType == QORV_IMGTYPE::Webp ? ".webp" : ".png", package, country};
-    list_ = {};
-    icons.clear();
-    downloadQueue_.clear();
-    downloadsUnderWay_ = 0;
+    showRate = kDefaultShowRate;
     listReady = false;
     firstViewCheck = true;
+    iconReadyCount = imageReadyCount = 0;
+    icons.clear();
+    g_etcInfo = {};
+    downloadQueue_.clear();
+    downloadsUnderWay_ = 0;
+    osKind = os;
+    screenKind = screen;
+    imageExtension = imageType == QORV_IMGTYPE::Webp ? ".webp" : ".png";
+    ownPackage = package;
+    countryCode = country;
     fetch(addressOn(serviceHosts().moreGames, "moregame/main.json"), &MoreManager::setMoreJson_main);
+}
+
+MoreDevice MoreManager::device() const {
+    return {osKind, screenKind, imageExtension, ownPackage, countryCode};
 }
 
 void MoreManager::connect_cdn_new(const std::string& address) {
@@ -59,26 +69,49 @@ void MoreManager::fetch(const std::string& address, void (MoreManager::*read)(co
 }
 
 void MoreManager::setMoreJson_main(const std::string& text) {
-    if (const auto address = readCategoryAddress(text, device_))
+    if (const auto address = readCategoryAddress(text, device()))
         connect_cdn_new(*address);
 }
 
 void MoreManager::setMoreJson(const std::string& text) {
-    const auto list = readMoreList(text, device_);
+    const auto list = readMoreList(text, device());
     if (!list)
         return;
-    list_ = *list;
-    for (const std::string& address : pictureAddresses())
-        if (!files().exists(cachePathOf(address)))
-            downloadQueue_.push_back(address);
+    showRate = list->showRate;
+    iconReadyCount = imageReadyCount = 0;
+    icons.clear();
+    for (std::size_t slot = 0; slot < g_etcInfo.size(); ++slot) {
+        g_etcInfo[slot] = {false, list->decorationAddresses[slot]};
+        setEtcProc(slot);
+    }
+    for (const MoreList::Game& game : list->games)
+        addIcon(game);
     downloadNext();
 }
 
-std::set<std::string> MoreManager::pictureAddresses() const {
-    std::set addresses(list_.decorationAddresses.begin(), list_.decorationAddresses.end());
-    for (const MoreList::Game& game : list_.games)
-        addresses.insert(game.iconAddress);
-    return addresses;
+void MoreManager::setEtcProc(std::size_t slot) {
+    _MoreEtcInfo& picture = g_etcInfo[slot];
+    const std::string path = cachePathOf(picture.path);
+    if (!files().exists(path))
+        return download(picture.path);
+    picture = {true, path};
+    ++imageReadyCount;
+}
+
+void MoreManager::addIcon(const MoreList::Game& game) {
+    const std::string path = cachePathOf(game.iconAddress);
+    const bool cached = files().exists(path);
+    icons.push_back({_IconInfo::State::NotInstalled, cached ? path : game.iconAddress, game.package});
+    if (cached)
+        ++iconReadyCount;
+    else
+        download(game.iconAddress);
+}
+
+// Each picture is fetched once, whoever shows it.
+void MoreManager::download(const std::string& address) {
+    if (std::ranges::find(downloadQueue_, address) == downloadQueue_.end())
+        downloadQueue_.push_back(address);
 }
 
 void MoreManager::downloadNext() {
@@ -90,6 +123,7 @@ void MoreManager::downloadNext() {
                 cachePicture(address, response.body);
             if (self && start == self->startCount_) {
                 --self->downloadsUnderWay_;
+                self->takeDownloaded(address);
                 self->downloadNext();
             }
         });
@@ -98,39 +132,58 @@ void MoreManager::downloadNext() {
         package_install_check();
 }
 
+void MoreManager::takeDownloaded(const std::string& address) {
+    const std::string path = cachePathOf(address);
+    if (!files().exists(path))
+        return;
+    for (_MoreEtcInfo& picture : g_etcInfo)
+        if (!picture.done && picture.path == address) {
+            picture = {true, path};
+            ++imageReadyCount;
+        }
+    for (_IconInfo& icon : icons)
+        if (icon.image == address) {
+            icon.image = path;
+            ++iconReadyCount;
+        }
+}
+
 void MoreManager::package_install_check() {
-    bool complete = list_.games.size() >= kShownIconCount;
-    for (const std::string& address : pictureAddresses()) {
-        const std::string path = cachePathOf(address);
-        if (hasUsableSize(path))
-            continue;
+    bool complete =
+        imageReadyCount == g_etcInfo.size() && iconReadyCount == icons.size() && icons.size() >= kShownIconCount;
+    // Every cached picture is looked at, so that a spoilt one is gone and fetched again at the next start.
+    const auto check = [&complete](const std::string& path) {
+        if (!path.starts_with(files().writablePath()) || hasUsableSize(path))
+            return;
         complete = false;
         if (files().exists(path))
-            files().remove(path); // so that the next start fetches it again
-    }
+            files().remove(path);
+    };
+    for (const _MoreEtcInfo& picture : g_etcInfo)
+        check(picture.path);
+    for (const _IconInfo& icon : icons)
+        check(icon.image);
     if (!complete)
         return;
-    for (const MoreList::Game& game : list_.games) {
+    for (_IconInfo& icon : icons) {
         const bool installed = std::ranges::any_of(
-            installedPackages, [&](const auto& name) { return equalsIgnoringCase(name, game.package); });
-        icons.push_back({installed ? _IconInfo::State::Installed : _IconInfo::State::NotInstalled,
-                         cachePathOf(game.iconAddress), game.package});
+            installedPackages, [&](const auto& name) { return equalsIgnoringCase(name, icon.package); });
+        icon.state = installed ? _IconInfo::State::Installed : _IconInfo::State::NotInstalled;
     }
     listReady = true;
 }
 
 bool MoreManager::isMoreViewOk() {
     if (std::exchange(firstViewCheck, false))
-        return listReady && engine::random().rollPercent(list_.showRate);
+        return listReady && engine::random().rollPercent(showRate);
     return listReady;
 }
 
 void MoreManager::getIconlist(std::array<_IconInfo, kShownIconCount>& shown, _MoreEtcImgInfo& images) const {
     if (!listReady)
         return;
-    const auto& [background, gotIt, iconBack, more, start, close] = list_.decorationAddresses;
-    images = {cachePathOf(background), cachePathOf(gotIt), cachePathOf(iconBack),
-              cachePathOf(more),       cachePathOf(start), cachePathOf(close)};
+    const auto& [background, gotIt, iconBack, more, start, close] = g_etcInfo;
+    images = {background.path, gotIt.path, iconBack.path, more.path, start.path, close.path};
     std::vector<_IconInfo> remaining = icons;
     for (_IconInfo& icon : shown) {
         const auto drawn = remaining.begin() + engine::random().uniform(0, static_cast<int>(remaining.size()) - 1);

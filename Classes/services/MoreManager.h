@@ -4,7 +4,7 @@
 #include "services/MoreList.h"
 #include "services/ServiceSupport.h"
 
-#include <set>
+#include <array>
 
 inline constexpr std::size_t kShownIconCount = 12;
 
@@ -12,8 +12,14 @@ struct _IconInfo {
     enum class State { NotInstalled = 0, Installed = 1 };
 
     State state = State::NotInstalled;
-    std::string image; // the cached file
+    std::string image; // the picture's address until it is cached, then the cached file
     std::string package;
+};
+
+// One picture of the scene's decoration.
+struct _MoreEtcInfo {
+    bool done = false;
+    std::string path; // the picture's address until it is cached, then the cached file
 };
 
 // The cached files of the scene's decoration.
@@ -39,22 +45,35 @@ public:
     bool isMoreViewOk();
     // Twelve games in random order. Leaves both untouched while the list is not ready.
     void getIconlist(std::array<_IconInfo, kShownIconCount>& shown, _MoreEtcImgInfo& images) const;
-    QORV_SCREEN getScreenKind() const { return device_.screenKind; }
+    QORV_SCREEN getScreenKind() const { return screenKind; }
 
     std::vector<std::string> installedPackages;
 
 private:
+    MoreDevice device() const;
     void fetch(const std::string& address, void (MoreManager::*read)(const std::string&));
-    std::set<std::string> pictureAddresses() const;
+    // Takes the slot's picture from the cache, or sends for it.
+    void setEtcProc(std::size_t slot);
+    void addIcon(const MoreList::Game& game);
+    void download(const std::string& address);
     void downloadNext();
+    void takeDownloaded(const std::string& address);
     void package_install_check();
 
-    MoreDevice device_;
-    MoreList list_;
+    QORV_OS osKind = QORV_OS::Android;
+    QORV_SCREEN screenKind = QORV_SCREEN::Portrait;
+    int showRate = kDefaultShowRate;
+    bool listReady = false;
+    bool firstViewCheck = true;
+    std::size_t iconReadyCount = 0;  // icons whose picture is cached
+    std::size_t imageReadyCount = 0; // decoration pictures that are cached
+    std::string imageExtension;
+    std::string ownPackage;
+    std::string countryCode;
     std::vector<_IconInfo> icons;
+    // In the order of _MoreEtcImgInfo.
+    std::array<_MoreEtcInfo, kDecorationCount> g_etcInfo;
     std::vector<std::string> downloadQueue_;
     int downloadsUnderWay_ = 0;
     int startCount_ = 0; // tells the answers to an earlier start from those to this one
-    bool listReady = false;
-    bool firstViewCheck = true;
 };

@@ -48,7 +48,7 @@ Scene* MoreScene::scene(bool fromIntro) {
     return Scene::with(layer);
 }
 
-MoreScene::MoreScene(bool fromIntro) : fromIntro(fromIntro) {
+MoreScene::MoreScene(bool fromIntro) : fromIntro(fromIntro), keyListener(make<KeyListener>(*this)) {
     hNetworkMessage::getInstance()->JniMessage(JavaRequest::DialogClosed);
     hNetworkMessage::getInstance()->JniMessage(JavaRequest::DialogWillOpen);
 }
@@ -79,8 +79,15 @@ bool MoreScene::init() {
                                  layout.gridBottom + static_cast<float>(row) * layout.rowStep));
     }
     addButtons(layout);
-    setKeysEnabled(true);
     return true;
+}
+
+void MoreScene::onEnter() {
+    addChild(keyListener.get());
+}
+
+void MoreScene::onExit() {
+    keyListener->removeFromParent();
 }
 
 bool MoreScene::hasAllPictures() const {

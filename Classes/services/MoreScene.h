@@ -1,6 +1,7 @@
 // The full-screen grid of twelve of the maker's other games.
 #pragma once
 
+#include "engine/scene/KeyListener.h"
 #include "engine/ui/Menu.h"
 #include "services/MoreManager.h"
 
@@ -16,6 +17,10 @@ public:
     explicit MoreScene(bool fromIntro);
     bool init() override;
     void onKeyReleased(engine::Key key) override;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
 
 private:
     struct Layout;
@@ -35,4 +40,5 @@ private:
     float fit_ = 1;
     bool startPressed = false;
     bool fromIntro;
+    engine::Ref<engine::KeyListener> keyListener;
 };
