@@ -46,6 +46,11 @@ constexpr _popupKind nextKind(_popupKind kind) {
     return static_cast<_popupKind>(toInt(kind) + 1);
 }
 
+// The place of a kind among the tabs of the family that opens with `first`.
+constexpr std::size_t tabIndex(_popupKind kind, _popupKind first) {
+    return static_cast<std::size_t>(toInt(kind) - toInt(first));
+}
+
 constexpr bool isShop(_popupKind kind) {
     return kind >= _popupKind::ShopGold && kind <= _popupKind::ShopPackage;
 }

@@ -220,8 +220,8 @@ bool hPopupManager::showsKeys() const {
 }
 
 void hPopupManager::refreshPricesUnderShop() {
-    for (TableView* table : tables_)
-        if (table && table->isShown())
+    for (int kind = 0; kind < kPopupKindCount; ++kind)
+        if (TableView* table = getTable(static_cast<_popupKind>(kind)); table && table->isShown())
             table->reloadKeepingOffset();
     resetBonusButton(false);
     if (deficient_)

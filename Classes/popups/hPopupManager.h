@@ -40,6 +40,8 @@ public:
     engine::Node* getNowBg() const;
     static int GetTagNum(_popupKind kind);
     static std::string GetLocalizingTitle(_popupKind kind);
+    // Null while the kind's frame is unbuilt or untagged.
+    engine::Label* GetPopupTitleLabel(_popupKind kind) const;
     void UpdatePopupTitle(_popupKind kind);
 
     // Captions that follow the language.
@@ -54,12 +56,13 @@ public:
     // Gives the frame the tab buttons, with their captions, of the family of `kind`.
     void addTabs(engine::Node* frame, _popupKind kind);
     void setTabBtnChange(_popupKind kind);
-    engine::MenuItem* getTab(_popupKind kind) const { return tabs_[kind]; }
+    // Null for a kind without a tab, and until its family's frame is built.
+    engine::MenuItem* getTab(_popupKind kind) const;
 
     // Tables. Each carries its popup kind as user data.
     void setViewTable(_popupKind kind);
     // Null until that kind has been shown.
-    engine::TableView* getTable(_popupKind kind) const { return tables_[kind]; }
+    engine::TableView* getTable(_popupKind kind) const;
     // The content offset that brings the current item into view. None stands for the top popup.
     float getOffset(_popupKind kind = _popupKind::None) const;
     void reloadTable(_popupKind kind, bool scroll) override;
@@ -67,6 +70,9 @@ public:
     void reloadInPlace(_popupKind kind);
     void reloadNewsTable(_popupKind kind) override { reloadInPlace(kind); }
     void resetSubQuestLayer() override;
+    // The main quest and the space exploration have panels of their own on the main screen: nothing here to redraw.
+    void resetMainQuestLayer() {}
+    void setSpaceLayer() {}
     void resetAdvanceLabLayer() { reloadInPlace(_popupKind::AdvanceLab); }
     void resetPurificationLayer() { reloadInPlace(_popupKind::Purification); }
     void setNextPlanet(_planetKind planet) override { nextPlanet = planet; }
@@ -115,12 +121,16 @@ public:
 
     // The bonus popup (bonus/).
     void setResourceInfoLayer();
+    // Shows the bonus frame; false when it has yet to be built.
+    bool setBonusInfoLayer();
     // Shows the box panels or the bonus-point panel, with its number refreshed, as the tab asks.
     void showBonusPanels(_popupKind tab);
     // What a row of the card table holds.
     static engine::Node* makeBonusCardRow(int row);
     void resetBonusButton(bool keyBox);
     void setUpgreadPopup(bonusCardImg* listCard, BonusCard card);
+    // After a level has been bought: the dialog again, for the next level, while copies are left.
+    void reopenLevelUp(bonusCardImg* listCard, BonusCard card);
     void setBonusCardToRubyPopup(bonusCardImg* listCard, BonusCard card);
     void setCardChangePopup();
     void setBPChange();
@@ -172,9 +182,23 @@ private:
     void closeDeficientPopup();
     void removeDeficientPopup();
 
-    LabelRegistry labels_;
-    EnumArray<_popupKind, engine::Weak<engine::TableView>, kPopupKindCount> tables_;
-    EnumArray<_popupKind, engine::Weak<engine::MenuItem>, kPopupKindCount> tabs_;
+    // Where the table or the tab of a kind is kept; null for a kind that has none.
+    template <class Manager>
+    static auto tableOf(Manager& manager, _popupKind kind);
+    template <class Manager>
+    static auto tabOf(Manager& manager, _popupKind kind);
+
+    // The captions that follow the language: the text of each, and the width of those that are fitted.
+    LabelMap<_localizingKind> labelTexts;
+    LabelMap<FittedWidth> labelWidths;
+
+    // One table for each kind that lists rows, by tab; built when its kind is first shown.
+    std::array<engine::Weak<engine::TableView>, 3> drillTables, unitTables, resourceTables;
+    std::array<engine::Weak<engine::TableView>, 2> shopTables, bonusTables;
+    engine::Weak<engine::TableView> questTable, managerTable, spaceBuildTable, hqBuildTable, advanceLabTable,
+        purificationTable;
+    std::array<engine::Weak<engine::MenuItem>, 3> drillTabBtn, unitTabBtn, shopTabBtn, resourceTabBtn;
+    std::array<engine::Weak<engine::MenuItem>, 2> bonusTabBtn;
 
     engine::Weak<InfoPanels> drillPanels_, unitPanels_;
 

@@ -72,9 +72,13 @@ std::string hPopupManager::GetLocalizingTitle(_popupKind kind) {
     return fmt::format("[{}] {}", localized(planet), localized(family->title));
 }
 
-void hPopupManager::UpdatePopupTitle(_popupKind kind) {
+Label* hPopupManager::GetPopupTitleLabel(_popupKind kind) const {
     const Node* frame = getChildByTag(frameTag(kind));
-    Label* title = frame ? frame->getChildByTag<Label>(frameTag(kind)) : nullptr;
+    return frame ? frame->getChildByTag<Label>(frameTag(kind)) : nullptr;
+}
+
+void hPopupManager::UpdatePopupTitle(_popupKind kind) {
+    Label* title = GetPopupTitleLabel(kind);
     if (!title)
         return;
     title->setText(GetLocalizingTitle(kind));
@@ -118,18 +122,28 @@ void hPopupManager::setBuildManagerLayer() {
 }
 
 void hPopupManager::RegistLabel_15(Label* label, _localizingKind text, float width) {
-    labels_.add(label, text, width, label->fontSize());
+    labelTexts.add(label, text);
+    if (width > 0)
+        labelWidths.add(label, {width, label->fontSize()});
 }
 
 Label* hPopupManager::addCaption(Node* parent, _localizingKind text, Place place, const TextStyle& style, Id z,
                                  Id tag) {
     Label* label = addLabel(parent, text, place, style, z, tag);
-    labels_.add(label, text, style.fitWidth, style.size);
+    labelTexts.add(label, text);
+    if (style.fitWidth > 0)
+        labelWidths.add(label, {style.fitWidth, style.size});
     return label;
 }
 
 void hPopupManager::UpdateLabel_15() {
-    labels_.relocalize();
+    for (const auto& [label, text] : labelTexts.live()) {
+        label->setText(localized(text));
+        if (const FittedWidth* fit = labelWidths.find(label)) {
+            label->setFontSize(fit->fullFontSize);
+            LabelHelper::CheckFontSize(label, fit->width);
+        }
+    }
 }
 
 void hPopupManager::UpdateLabel_All() {

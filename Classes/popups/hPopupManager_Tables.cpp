@@ -92,6 +92,49 @@ Node* makeRow(Kind kind, int row) {
 
 } // namespace
 
+template <class Manager>
+auto hPopupManager::tableOf(Manager& manager, _popupKind kind) {
+    switch (kind) {
+    case Kind::Mission:
+        return &manager.questTable;
+    case Kind::DrillHead:
+    case Kind::DrillBody:
+    case Kind::DrillTail:
+        return &manager.drillTables[tabIndex(kind, Kind::DrillHead)];
+    case Kind::Unit:
+    case Kind::Equip:
+    case Kind::Elevator:
+        return &manager.unitTables[tabIndex(kind, Kind::Unit)];
+    case Kind::ShopGold:
+    case Kind::ShopRuby:
+        return &manager.shopTables[tabIndex(kind, Kind::ShopGold)];
+    case Kind::ResourceSell:
+    case Kind::ResourceBuy:
+    case Kind::Car:
+        return &manager.resourceTables[tabIndex(kind, Kind::ResourceSell)];
+    case Kind::Manager:
+        return &manager.managerTable;
+    case Kind::BonusBox:
+    case Kind::BonusCard:
+        return &manager.bonusTables[tabIndex(kind, Kind::BonusBox)];
+    case Kind::SpaceBuild:
+        return &manager.spaceBuildTable;
+    case Kind::HeadquarterBuild:
+        return &manager.hqBuildTable;
+    case Kind::AdvanceLab:
+        return &manager.advanceLabTable;
+    case Kind::Purification:
+        return &manager.purificationTable;
+    default:
+        return decltype(&manager.questTable){};
+    }
+}
+
+TableView* hPopupManager::getTable(_popupKind kind) const {
+    const Weak<TableView>* table = tableOf(*this, kind);
+    return table ? table->get() : nullptr;
+}
+
 void hPopupManager::setViewTable(_popupKind kind) {
     const PopupFamily* family = familyOf(kind);
     if (!family || !(this->*family->frame))
@@ -105,7 +148,7 @@ void hPopupManager::setViewTable(_popupKind kind) {
 
     this->*family->lastTab = kind;
     for (Kind other = family->first; family->contains(other); other = nextKind(other)) {
-        Node* view = other == Kind::ShopPackage ? static_cast<Node*>(packagePanel) : tables_[other];
+        Node* view = other == Kind::ShopPackage ? static_cast<Node*>(packagePanel) : getTable(other);
         if (view && other != kind)
             view->setVisible(false);
     }
@@ -115,16 +158,16 @@ void hPopupManager::showTable(_popupKind kind) {
     const TableLayout* layout = layoutOf(kind);
     if (!layout)
         return;
-    const bool isNew = !tables_[kind];
+    Weak<TableView>& table = *tableOf(*this, kind);
+    const bool isNew = !table;
     if (isNew) {
         Node* frame = this->*familyOf(kind)->frame;
         const Size size{frame->width() * layout->share.x, frame->height() * layout->share.y};
-        auto* table = make<TableView>(*this, size, isShop(kind) ? FillOrder::BottomUp : FillOrder::TopDown);
-        table->setUserData(kind);
-        tables_[kind] = addAt(frame, table, layout->position, 0, PopupTag::Table);
+        auto* built = make<TableView>(*this, size, isShop(kind) ? FillOrder::BottomUp : FillOrder::TopDown);
+        built->setUserData(kind);
+        table = addAt(frame, built, layout->position, 0, PopupTag::Table);
     }
 
-    TableView* table = tables_[kind];
     table->setVisible(true);
     if (layout->onShow == OnShow::KeepView && !isNew)
         table->reloadKeepingOffset();
@@ -167,23 +210,24 @@ void hPopupManager::reloadTable(_popupKind kind, bool scroll) {
 }
 
 void hPopupManager::reloadInPlace(_popupKind kind) {
-    if (TableView* table = tables_[kind])
+    if (TableView* table = getTable(kind))
         table->reloadKeepingOffset();
 }
 
 // Only the list in view needs it: the others are reloaded when they are next shown.
 void hPopupManager::reloadItemTable(bool scroll) {
     const Kind top = getNowPopup();
-    if (!isItemList(top) || !tables_[top])
+    TableView* table = getTable(top);
+    if (!isItemList(top) || !table)
         return;
-    tables_[top]->reloadKeepingOffset();
+    table->reloadKeepingOffset();
     if (scroll)
-        tables_[top]->scrollTo(getOffset(top));
+        table->scrollTo(getOffset(top));
 }
 
 void hPopupManager::reloadUnitTable() {
     constexpr float kRunUp = 138;
-    TableView* table = tables_[Kind::Unit];
+    TableView* table = getTable(Kind::Unit);
     if (!table)
         return;
     table->reloadData();
@@ -194,8 +238,8 @@ void hPopupManager::reloadUnitTable() {
 void hPopupManager::resetSubQuestLayer() {
     // Missions that have just been cleared move to the head of the list, so the view drifts that way.
     constexpr double kTowardsTop = -220;
-    if (TableView* table = tables_[Kind::Mission])
-        table->reloadKeepingOffset(kTowardsTop);
+    if (questTable)
+        questTable->reloadKeepingOffset(kTowardsTop);
 }
 
 int hPopupManager::rowCount(_popupKind kind) const {

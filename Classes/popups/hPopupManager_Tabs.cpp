@@ -85,6 +85,39 @@ MenuItem* makeTab(hPopupManager& popups, const Tab& tab, const TabLook& look) {
 
 } // namespace
 
+template <class Manager>
+auto hPopupManager::tabOf(Manager& manager, _popupKind kind) {
+    using Kind = _popupKind;
+    switch (kind) {
+    case Kind::DrillHead:
+    case Kind::DrillBody:
+    case Kind::DrillTail:
+        return &manager.drillTabBtn[tabIndex(kind, Kind::DrillHead)];
+    case Kind::Unit:
+    case Kind::Equip:
+    case Kind::Elevator:
+        return &manager.unitTabBtn[tabIndex(kind, Kind::Unit)];
+    case Kind::ShopGold:
+    case Kind::ShopRuby:
+    case Kind::ShopPackage:
+        return &manager.shopTabBtn[tabIndex(kind, Kind::ShopGold)];
+    case Kind::ResourceSell:
+    case Kind::ResourceBuy:
+    case Kind::Car:
+        return &manager.resourceTabBtn[tabIndex(kind, Kind::ResourceSell)];
+    case Kind::BonusBox:
+    case Kind::BonusCard:
+        return &manager.bonusTabBtn[tabIndex(kind, Kind::BonusBox)];
+    default:
+        return decltype(&manager.bonusTabBtn[0]){};
+    }
+}
+
+MenuItem* hPopupManager::getTab(_popupKind kind) const {
+    const Weak<MenuItem>* tab = tabOf(*this, kind);
+    return tab ? tab->get() : nullptr;
+}
+
 void hPopupManager::addTabs(Node* frame, _popupKind kind) {
     const TabBar* bar = tabBarOf(kind);
     if (!bar)
@@ -92,14 +125,14 @@ void hPopupManager::addTabs(Node* frame, _popupKind kind) {
     std::vector<MenuItem*> buttons;
     for (const Tab& tab : kTabs)
         if (tabBarOf(tab.kind) == bar)
-            buttons.push_back(tabs_[tab.kind] = makeTab(*this, tab, bar->look));
+            buttons.push_back(*tabOf(*this, tab.kind) = makeTab(*this, tab, bar->look));
     addButtonRow(frame, buttons, bar->gap, at(0.5f, bar->look.y));
 }
 
 void hPopupManager::setTabBtnChange(_popupKind kind) {
     const TabBar* bar = tabBarOf(kind);
     for (const Tab& tab : kTabs) {
-        MenuItem* button = tabs_[tab.kind];
+        MenuItem* button = getTab(tab.kind);
         if (!button || tabBarOf(tab.kind) != bar)
             continue;
         const bool chosen = tab.kind == kind;

@@ -58,8 +58,12 @@ Sprite* addTradePanel(hPopupManager& popups) {
 
 } // namespace
 
+bool hPopupManager::setBonusInfoLayer() {
+    return showFrame(bonusFrame);
+}
+
 void hPopupManager::setResourceInfoLayer() {
-    if (!showFrame(bonusFrame)) {
+    if (!setBonusInfoLayer()) {
         bonusFrame = setBGImg();
         addTabs(bonusFrame, _popupKind::BonusBox);
         keyBoxBtn = addBoxPanel(*this, kNormalBox);

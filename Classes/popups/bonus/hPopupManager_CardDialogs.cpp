@@ -57,12 +57,8 @@ void buyLevel(MenuItem* button, const Weak<bonusCardImg>& listCard, bonusCardImg
     if (listCard)
         listCard->setresetInfo();
     Skeleton* effect = addSkeleton(nextCard, "spine/card_levelup", kOrigin, 0, PopupTag::CardLevelUpEffect);
-    playOnceAndRemove(effect, "animation", [listCard, card] {
-        hPopupManager& popups = *hPopupManager::getInstance();
-        popups.removeChildByTag(PopupTag::CardDialog);
-        if (hasCopiesToSpend(card))
-            popups.setUpgreadPopup(listCard, card);
-    });
+    playOnceAndRemove(effect, "animation",
+                      [listCard, card] { hPopupManager::getInstance()->reopenLevelUp(listCard, card); });
 }
 
 void addExchangeRate(Node* panel, const CardExchange& exchange) {
@@ -146,6 +142,12 @@ void hPopupManager::setUpgreadPopup(bonusCardImg* listCard, BonusCard card) {
     setButtonUsable(buy, !isAtTopLevel(card));
     buy->setCallback(
         [listCard = Weak(listCard), nextCard, card](MenuItem* button) { buyLevel(button, listCard, nextCard, card); });
+}
+
+void hPopupManager::reopenLevelUp(bonusCardImg* listCard, BonusCard card) {
+    removeChildByTag(PopupTag::CardDialog);
+    if (hasCopiesToSpend(card))
+        setUpgreadPopup(listCard, card);
 }
 
 void hPopupManager::setBonusCardToRubyPopup(bonusCardImg* listCard, BonusCard card) {
