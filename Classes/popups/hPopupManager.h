@@ -11,7 +11,6 @@
 
 class bonusCardImg;
 class DeficientPopup;
-class InfoPanels;
 
 inline constexpr int kTopPopup = -1;
 
@@ -167,7 +166,8 @@ private:
     static bool showFrame(engine::Node* frame);
     void showPlainFrame(engine::Weak<engine::Node>& frame);
     void openTab(PopupButton code);
-    InfoPanels* infoPanelsOf(_popupKind family) const;
+    // The drill power or the mining speed on the popup's info panel.
+    MYLabelPerChar* totalLabelOf(_popupKind family) const;
 
     int rowCount(_popupKind kind) const;
     void showTable(_popupKind kind);
@@ -200,7 +200,10 @@ private:
     std::array<engine::Weak<engine::MenuItem>, 3> drillTabBtn, unitTabBtn, shopTabBtn, resourceTabBtn;
     std::array<engine::Weak<engine::MenuItem>, 2> bonusTabBtn;
 
-    engine::Weak<InfoPanels> drillPanels_, unitPanels_;
+    // The info panels of the drill and unit popups: the picture, the total, and the three lines that make it up.
+    engine::Weak<engine::Sprite> drillPicture, unitPicture;
+    engine::Weak<MYLabelPerChar> drillPowerLabel, drillHeadLabel, drillBodyLabel, drillCoolerLabel;
+    engine::Weak<MYLabelPerChar> mineSpeedLabel, unitMiningLabel, unitEquipLabel, unitElevatorLabel;
 
     engine::Weak<engine::Sprite> packagePanel;
     std::function<void()> removePackageIconCallback;

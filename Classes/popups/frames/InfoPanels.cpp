@@ -56,61 +56,61 @@ Sprite* addPictureBox(Node* parent, const std::string& background) {
     return addPicture(panel, background, at(0.5f, 0.6f));
 }
 
-InfoPanels::InfoPanels(hPopupManager& popups, const Design& design) {
-    setSize(kScreen);
-    pictureBox_ = addPictureBox(this, "game/popup/popup_img_unitbg.webp");
-    addTotal(design);
-    addLines(popups, design);
-    if (const NewsKind news = hGameControl::getInstance()->newsKind; news == design.goodNews || news == design.badNews)
-        addNewsBadge(news == design.goodNews);
-}
+namespace {
 
-void InfoPanels::addTotal(const Design& design) {
-    Node* panel = pictureBox_->parent();
+MYLabelPerChar* addTotal(Node* panel, const InfoDesign& design) {
     addPicture(panel, design.icon, at(0.15f, 0.1f));
-    total_ = addDigits(panel, Digits::Small, "", at(0.75f, 0.1f), {.scale = 1.45f, .anchor = kAnchorRight});
-    addButton(total_, kInfoButtonPicture, design.specButton, kBesideTotal);
+    MYLabelPerChar* total =
+        addDigits(panel, Digits::Small, "", at(0.75f, 0.1f), {.scale = 1.45f, .anchor = kAnchorRight});
+    addButton(total, kInfoButtonPicture, design.specButton, kBesideTotal);
+    return total;
 }
 
-void InfoPanels::addLines(hPopupManager& popups, const Design& design) {
+std::array<MYLabelPerChar*, kInfoLineCount> addLines(Node* frame, hPopupManager& popups, const InfoDesign& design) {
     constexpr std::array kTitleY{0.92f, 0.6f, 0.27f};
     constexpr std::array kValueY{0.76f, 0.44f, 0.09f};
-    Sprite* panel = addPicture(this, "game/popup/popup_img_infopanelline3.webp", at(0.74f, kPanelY));
-    for (int line = 0; line < kLineCount; ++line) {
+    Sprite* panel = addPicture(frame, "game/popup/popup_img_infopanelline3.webp", at(0.74f, kPanelY));
+    std::array<MYLabelPerChar*, kInfoLineCount> lines{};
+    for (int line = 0; line < kInfoLineCount; ++line) {
         popups.addCaption(panel, design.titles[line], at(0.5f, kTitleY[line]),
                           {.color = kPanelTitleColor, .fitWidth = panel->width() * 0.95f});
-        lines_[line] = addDigits(panel, Digits::Small, "", at(0.5f, kValueY[line]), {.scale = 1.35f});
+        lines[line] = addDigits(panel, Digits::Small, "", at(0.5f, kValueY[line]), {.scale = 1.35f});
     }
+    return lines;
 }
 
-void InfoPanels::setFigures(const std::string& total, const std::array<std::string, kLineCount>& lines) {
-    total_->setString(total);
-    for (int line = 0; line < kLineCount; ++line)
-        lines_[line]->setString(lines[line]);
+} // namespace
+
+InfoParts addInfoPanels(Node* frame, hPopupManager& popups, const InfoDesign& design) {
+    Sprite* picture = addPictureBox(frame, "game/popup/popup_img_unitbg.webp");
+    InfoParts parts{picture, addTotal(picture->parent(), design), addLines(frame, popups, design)};
+    if (const NewsKind news = hGameControl::getInstance()->newsKind; news == design.goodNews || news == design.badNews)
+        addNewsBadgeTo(parts.total, news == design.goodNews);
+    return parts;
 }
 
-void InfoPanels::addNewsBadge(bool good) {
+void addNewsBadgeTo(MYLabelPerChar* total, bool good) {
     constexpr Vec2 kOverSpecButton = kBesideTotal + Vec2{0, 42};
     constexpr int kAboveTooltip = 1;
-    removeNewsBadge();
-    addSkeleton(total_, "spine/news_effect", kOverSpecButton, kAboveTooltip, PopupTag::NewsBadge)
+    removeNewsBadgeFrom(total);
+    addSkeleton(total, "spine/news_effect", kOverSpecButton, kAboveTooltip, PopupTag::NewsBadge)
         ->setAnimation(good ? "news_up" : "news_down", true);
 }
 
-void InfoPanels::removeNewsBadge() {
-    total_->removeChildByTag(PopupTag::NewsBadge);
+void removeNewsBadgeFrom(MYLabelPerChar* total) {
+    total->removeChildByTag(PopupTag::NewsBadge);
 }
 
-void InfoPanels::toggleTooltip(const BonusPercents& percents, Vec2 position) {
+void toggleTooltip(MYLabelPerChar* total, const BonusPercents& percents, Vec2 position) {
     constexpr float kStillZooming = 0.2f;
-    if (Node* open = total_->getChildByTag(PopupTag::SpecTooltip)) {
+    if (Node* open = total->getChildByTag(PopupTag::SpecTooltip)) {
         if (open->scale().x > kStillZooming) {
             open->stopAllActions();
             open->runAction(closeTooltip());
         }
         return;
     }
-    addAt(total_, makeTooltip(percents), position + Vec2{2, 0}, 0, PopupTag::SpecTooltip)
+    addAt(total, makeTooltip(percents), position + Vec2{2, 0}, 0, PopupTag::SpecTooltip)
         ->runAction(act::sequence(act::scaleTo(kTooltipZoomSeconds, kTooltipOpen), act::delay(kTooltipSeconds),
                                   closeTooltip()));
 }

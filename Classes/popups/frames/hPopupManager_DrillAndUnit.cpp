@@ -13,17 +13,17 @@ using namespace engine;
 
 namespace {
 
-constexpr InfoPanels::Design kDrillDesign{kDrillPowerPicture,
-                                          PopupButton::DrillSpec,
-                                          {Text::DrillHead, Text::DrillBody, Text::Cooler},
-                                          NewsKind::DrillPowerUp,
-                                          NewsKind::DrillPowerDown};
+constexpr InfoDesign kDrillDesign{kDrillPowerPicture,
+                                  PopupButton::DrillSpec,
+                                  {Text::DrillHead, Text::DrillBody, Text::Cooler},
+                                  NewsKind::DrillPowerUp,
+                                  NewsKind::DrillPowerDown};
 
-constexpr InfoPanels::Design kUnitDesign{kDigPowerPicture,
-                                         PopupButton::UnitSpec,
-                                         {Text::Miners, Text::Tools, Text::Elevator},
-                                         NewsKind::MineSpeedUp,
-                                         NewsKind::MineSpeedDown};
+constexpr InfoDesign kUnitDesign{kDigPowerPicture,
+                                 PopupButton::UnitSpec,
+                                 {Text::Miners, Text::Tools, Text::Elevator},
+                                 NewsKind::MineSpeedUp,
+                                 NewsKind::MineSpeedDown};
 
 constexpr int kShortenedFrom = 10000;
 
@@ -72,7 +72,12 @@ void hPopupManager::setDrillLayer() {
     if (isNew) {
         drillFrame = setBGImg();
         addTabs(drillFrame, _popupKind::DrillHead);
-        drillPanels_ = drillFrame->addChild(make<InfoPanels>(*this, kDrillDesign));
+        const InfoParts parts = addInfoPanels(drillFrame, *this, kDrillDesign);
+        drillPicture = parts.picture;
+        drillPowerLabel = parts.total;
+        drillHeadLabel = parts.lines[0];
+        drillBodyLabel = parts.lines[1];
+        drillCoolerLabel = parts.lines[2];
     }
     resetDrillInfo(isNew);
 }
@@ -82,7 +87,12 @@ void hPopupManager::setUnitLayer() {
     if (isNew) {
         unitFrame = setBGImg();
         addTabs(unitFrame, _popupKind::Unit);
-        unitPanels_ = unitFrame->addChild(make<InfoPanels>(*this, kUnitDesign));
+        const InfoParts parts = addInfoPanels(unitFrame, *this, kUnitDesign);
+        unitPicture = parts.picture;
+        mineSpeedLabel = parts.total;
+        unitMiningLabel = parts.lines[0];
+        unitEquipLabel = parts.lines[1];
+        unitElevatorLabel = parts.lines[2];
     }
     resetUnitInfo(isNew);
 }
@@ -97,29 +107,30 @@ void hPopupManager::resetInfo(_popupKind kind, bool withPicture) {
 }
 
 void hPopupManager::resetDrillInfo(bool withPicture) {
-    if (!drillPanels_)
+    if (!drillPicture)
         return;
     if (withPicture)
-        showDrill(drillPanels_->pictureBox());
+        showDrill(drillPicture);
     hGameControl* game = hGameControl::getInstance();
     const int64_t power = game->getMaxPower();
-    drillPanels_->setFigures(wholeFigure(power), {"+ " + wholeFigure(game->getDrillPow(kCurrentPlanet, true)),
-                                                  "+ " + wholeFigure(game->getBodyPow(kCurrentPlanet, true)),
-                                                  fmt::format("x {:.2f}", game->getCoolerPow(kCurrentPlanet, true))});
+    drillPowerLabel->setString(wholeFigure(power));
+    drillHeadLabel->setString("+ " + wholeFigure(game->getDrillPow(kCurrentPlanet, true)));
+    drillBodyLabel->setString("+ " + wholeFigure(game->getBodyPow(kCurrentPlanet, true)));
+    drillCoolerLabel->setString(fmt::format("x {:.2f}", game->getCoolerPow(kCurrentPlanet, true)));
     hMissionManager::getInstance()->isMissionClear(Mission::DrillPower, power);
 }
 
 void hPopupManager::resetUnitInfo(bool withPicture) {
-    if (!unitPanels_)
+    if (!unitPicture)
         return;
     if (withPicture)
-        showCrew(unitPanels_->pictureBox());
+        showCrew(unitPicture);
     hGameControl* game = hGameControl::getInstance();
     const float speed = game->getMineSpeed();
-    unitPanels_->setFigures(decimalFigure(speed),
-                            {"x " + getReduceWord(game->getUnitMining()),
-                             "x " + decimalFigure(game->getEquipMining(kCurrentPlanet, true)),
-                             "x " + decimalFigure(game->getElevatorMining(kCurrentPlanet, true))});
+    mineSpeedLabel->setString(decimalFigure(speed));
+    unitMiningLabel->setString("x " + getReduceWord(game->getUnitMining()));
+    unitEquipLabel->setString("x " + decimalFigure(game->getEquipMining(kCurrentPlanet, true)));
+    unitElevatorLabel->setString("x " + decimalFigure(game->getElevatorMining(kCurrentPlanet, true)));
     hMissionManager::getInstance()->isMissionClear(Mission::MiningSpeed, saturate<int64_t>(speed));
 }
 
@@ -129,24 +140,24 @@ void hPopupManager::allResetLayer() {
     reloadInPlace(_popupKind::SpaceBuild);
 }
 
-InfoPanels* hPopupManager::infoPanelsOf(_popupKind family) const {
-    return isDrillPart(family) ? drillPanels_ : unitPanels_;
+MYLabelPerChar* hPopupManager::totalLabelOf(_popupKind family) const {
+    return isDrillPart(family) ? drillPowerLabel : mineSpeedLabel;
 }
 
 void hPopupManager::addNewsBadge(_popupKind family, bool good) {
-    if (InfoPanels* panels = infoPanelsOf(family))
-        panels->addNewsBadge(good);
+    if (MYLabelPerChar* total = totalLabelOf(family))
+        addNewsBadgeTo(total, good);
 }
 
 void hPopupManager::removeNewsBadge(_popupKind family) {
-    if (InfoPanels* panels = infoPanelsOf(family))
-        panels->removeNewsBadge();
+    if (MYLabelPerChar* total = totalLabelOf(family))
+        removeNewsBadgeFrom(total);
 }
 
 void hPopupManager::setSpecPopup(PopupButton code, Vec2 position) {
     const hGameControl* game = hGameControl::getInstance();
-    if (code == PopupButton::DrillSpec && drillPanels_)
-        drillPanels_->toggleTooltip(game->getPowerInfo(), position);
-    else if (code == PopupButton::UnitSpec && unitPanels_)
-        unitPanels_->toggleTooltip(game->getMineInfo(), position);
+    if (code == PopupButton::DrillSpec && drillPowerLabel)
+        toggleTooltip(drillPowerLabel, game->getPowerInfo(), position);
+    else if (code == PopupButton::UnitSpec && mineSpeedLabel)
+        toggleTooltip(mineSpeedLabel, game->getMineInfo(), position);
 }
