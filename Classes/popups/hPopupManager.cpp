@@ -3,7 +3,6 @@
 #include "engine/core/Instance.h"
 #include "mine/GravensoleGame.h"
 #include "popups/PopupFamily.h"
-#include "popups/frames/DeficientPopup.h"
 #include "services/PopupGDPRLayer.h"
 #include "shell/hSound.h"
 
@@ -224,6 +223,5 @@ void hPopupManager::refreshPricesUnderShop() {
         if (TableView* table = getTable(static_cast<_popupKind>(kind)); table && table->isShown())
             table->reloadKeepingOffset();
     resetBonusButton(false);
-    if (deficient_)
-        deficient_->showRubies();
+    showDeficientRubies();
 }

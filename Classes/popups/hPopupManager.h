@@ -10,7 +10,6 @@
 #include "state/Ports.h"
 
 class bonusCardImg;
-class DeficientPopup;
 
 inline constexpr int kTopPopup = -1;
 
@@ -179,6 +178,14 @@ private:
     void sellAll();
     void requestSellAllVideo();
     void refreshAfterSale();
+    void showDeficientRubies();
+    void addDeficientColumn(int column, _resourceKind resource, int64_t needed);
+    void addDeficientBuyButton(int column);
+    // Buys what one column lacks.
+    void needRSSButtonCallback(engine::MenuItem* button, int column);
+    void fadeAwayDeficientButton(engine::MenuItem* button);
+    // Closes the missing-resource popup once everything it offered has been bought.
+    void removeNeedRSSAllCheck();
     void closeDeficientPopup();
     void removeDeficientPopup();
 
@@ -211,7 +218,19 @@ private:
     engine::Weak<engine::Sprite> vehicleInfoBg;
     engine::Weak<MYLabelPerChar> totalLoadLabel, nowLoadLabel;
     engine::Weak<engine::MenuItem> sellAllBtn;
-    engine::Weak<DeficientPopup> deficient_;
+
+    // A resource that the missing-resource popup offers, as it stood when the popup opened.
+    struct deficientRow {
+        _resourceKind resourceKind = kNoResource;
+        int64_t owned = 0;
+        int64_t missing = 0;
+        int64_t rubyPrice = 0;
+        engine::Weak<MYLabelPerChar> ownedLabel;
+    };
+    // While the missing-resource popup is open.
+    engine::Weak<engine::Sprite> deficientPanel;
+    engine::Weak<MYLabelPerChar> deficientRubyLabel;
+    std::array<deficientRow, kCostResourceCount> deficientRows;
 
     engine::Weak<engine::MenuItem> signInBtn;
 

@@ -1,9 +1,9 @@
-#include "popups/frames/DeficientPopup.h"
-
+// The missing-resource popup: what an item needs against what is stored, with the difference for sale in rubies.
 #include "MyUtil/NumberFormat.h"
 #include "MyUtil/Pictures.h"
 #include "mainscreen/GameUI.h"
 #include "popups/Price.h"
+#include "popups/hPopupManager.h"
 #include "shell/hSound.h"
 #include "state/Saturate.h"
 #include "state/hGameControl.h"
@@ -44,24 +44,35 @@ int64_t rubyPriceOf(_resourceKind resource, int64_t units) {
 
 } // namespace
 
-DeficientPopup::DeficientPopup(const _costRelevant& cost) {
-    addDimmer(this, kDimming);
-    deficientPanel = addPicture(this, "game/popup/popup_img_resourcebuy.webp", kScreen.centre());
+// It covers the frame that hosts it. Its close and add-rubies buttons go to the dispatcher.
+void hPopupManager::setDeficientPopup(const _costRelevant& cost) {
+    constexpr int kAboveTables = 1;
+    Node* host = getNowBg();
+    if (!host)
+        return;
+    removeDeficientPopup();
+    Node* popup = host->addChild(make<Node>(), kAboveTables, PopupTag::Deficient);
+    addDimmer(popup, kDimming);
+    deficientPanel = addPicture(popup, "game/popup/popup_img_resourcebuy.webp", kScreen.centre());
     addButton(deficientPanel, kCloseButtonPicture, PopupButton::CloseDeficient, at(0.945f, 0.91f));
     deficientRubyLabel = addDigits(deficientPanel, Digits::Small, "", at(0.63f, 0.9f), {.anchor = kAnchorRight});
     addButton(deficientPanel, kAddMoneyButtonPicture, PopupButton::AddRubies, at(0.685f, 0.9f));
-    showRubies();
+    showDeficientRubies();
+    deficientRows = {};
     for (int column = 0; column < kCostResourceCount; ++column)
         if (isResource(cost.resourceKind[column]))
-            addColumn(column, cost.resourceKind[column], cost.resourceAmount[column]);
+            addDeficientColumn(column, cost.resourceKind[column], cost.resourceAmount[column]);
+    setZOrder(MainZ::PopupsRaised);
 }
 
-void DeficientPopup::showRubies() {
+void hPopupManager::showDeficientRubies() {
+    if (!deficientRubyLabel)
+        return;
     const int64_t rubies = hGameControl::getInstance()->ruby;
     deficientRubyLabel->setString(rubyCounterText(rubies, rubies));
 }
 
-void DeficientPopup::addColumn(int column, _resourceKind resource, int64_t needed) {
+void hPopupManager::addDeficientColumn(int column, _resourceKind resource, int64_t needed) {
     constexpr float kFromSlash = 55;
     const Place picture = inColumn(column, 0.65f);
     addPicture(deficientPanel, mineralPicture(resource), picture);
@@ -77,11 +88,11 @@ void DeficientPopup::addColumn(int column, _resourceKind resource, int64_t neede
         return;
 
     ownedLabel->setLabelColor(kRed);
-    deficientRows[column] = {resource, needed - owned, rubyPriceOf(resource, needed - owned), ownedLabel};
-    addBuyButton(column);
+    deficientRows[column] = {resource, owned, needed - owned, rubyPriceOf(resource, needed - owned), ownedLabel};
+    addDeficientBuyButton(column);
 }
 
-void DeficientPopup::addBuyButton(int column) {
+void hPopupManager::addDeficientBuyButton(int column) {
     const deficientRow& row = deficientRows[column];
     MenuItem* buy =
         addButton(deficientPanel, kPriceButtonPicture, kLockedButton, inColumn(column, 0.18f), 0, buyButtonTag(column));
@@ -91,11 +102,11 @@ void DeficientPopup::addBuyButton(int column) {
     addDigits(buy, Digits::Small, getCipher_asLong(row.rubyPrice), at(0.62f, kPriceY), {}, 0, PopupTag::MissingPrice);
 }
 
-void DeficientPopup::needRSSButtonCallback(MenuItem* button, int column) {
+void hPopupManager::needRSSButtonCallback(MenuItem* button, int column) {
     const deficientRow& row = deficientRows[column];
     const Price price = Price::rubies(row.rubyPrice);
     if (!canAfford(price)) {
-        hPopupManager::getInstance()->pressButton(PopupButton::CloseDeficient);
+        pressButton(PopupButton::CloseDeficient);
         openShopFor(price);
         return;
     }
@@ -107,13 +118,13 @@ void DeficientPopup::needRSSButtonCallback(MenuItem* button, int column) {
     game->resourceNum[row.resourceKind] += static_cast<double>(row.missing);
     game->gameData_Save(_saveGameDataKind::Resources);
 
-    showRubies();
+    showDeficientRubies();
     row.ownedLabel->setString(getReduceWord(storedUnits(row.resourceKind)));
     row.ownedLabel->setLabelColor(kWhite);
-    fadeAway(button);
+    fadeAwayDeficientButton(button);
 }
 
-void DeficientPopup::fadeAway(MenuItem* button) {
+void hPopupManager::fadeAwayDeficientButton(MenuItem* button) {
     constexpr double kFlashSeconds = 0.3;
     constexpr float kFadeSeconds = 0.5f;
     const Vec2 ruby = deficientPanel->toLocal(button->toWorld(button->size().at(kRubyIconX, kPriceY)));
@@ -125,27 +136,18 @@ void DeficientPopup::fadeAway(MenuItem* button) {
         button->getChildByTag<MYLabelPerChar>(label)->setFadeOut(kFadeSeconds);
     Node* menu = button->parent();
     menu->runAction(act::fadeOut(kFadeSeconds));
-    runAfter(kFadeSeconds, [this, tag = menu->tag()] {
+    // On the panel, so that it ends with the popup.
+    deficientPanel->runAfter(kFadeSeconds, [this, tag = menu->tag()] {
         deficientPanel->removeChildByTag(tag);
         removeNeedRSSAllCheck();
     });
 }
 
-void DeficientPopup::removeNeedRSSAllCheck() {
+void hPopupManager::removeNeedRSSAllCheck() {
     for (int column = 0; column < kCostResourceCount; ++column)
         if (deficientPanel->hasChild(buyButtonTag(column)))
             return;
-    hPopupManager::getInstance()->pressButton(PopupButton::CloseDeficient);
-}
-
-void hPopupManager::setDeficientPopup(const _costRelevant& cost) {
-    constexpr int kAboveTables = 1;
-    Node* host = getNowBg();
-    if (!host)
-        return;
-    removeDeficientPopup();
-    deficient_ = host->addChild(make<DeficientPopup>(cost), kAboveTables, PopupTag::Deficient);
-    setZOrder(MainZ::PopupsRaised);
+    pressButton(PopupButton::CloseDeficient);
 }
 
 void hPopupManager::closeDeficientPopup() {
@@ -154,8 +156,9 @@ void hPopupManager::closeDeficientPopup() {
 }
 
 void hPopupManager::removeDeficientPopup() {
-    if (deficient_)
-        deficient_->removeFromParent();
-    deficient_ = nullptr;
+    if (deficientPanel)
+        deficientPanel->parent()->removeFromParent();
+    deficientPanel = nullptr;
+    deficientRubyLabel = nullptr;
     setZOrder(MainZ::Popups);
 }
