@@ -50,25 +50,42 @@ void markAsReady(MYGauge* gauge, bool atTopLevel) {
 } // namespace
 
 bonusCardImg* bonusCardImg::createBonusCardImg(BonusCard card, bool withGauge, bool nextLevel) {
-    auto* view = make<bonusCardImg>(card);
-    view->withGauge = withGauge;
-    view->nextLevel = nextLevel;
-    view->setInfo();
-    return view;
+    auto* view = make<bonusCardImg>();
+    return view->initBonusCardImg(card, withGauge, nextLevel) ? view : nullptr;
 }
 
 bonusCardImg* bonusCardImg::createBonusCardImg_Exchange(BonusCard card) {
-    auto* view = make<bonusCardImg>(card);
-    view->setExchangeInfo();
-    return view;
+    auto* view = make<bonusCardImg>();
+    return view->initBonusCardImg_Exchange(card) ? view : nullptr;
 }
 
-bonusCardImg::bonusCardImg(BonusCard card)
-    : cardIndex(card), cardSprite(addPicture(this, cardFacePicture(card), kOrigin)) {}
+bool bonusCardImg::initBonusCardImg(BonusCard card, bool gauge, bool next) {
+    addFace(card);
+    withGauge = gauge;
+    nextLevel = next;
+    setInfo();
+    return true;
+}
+
+bool bonusCardImg::initBonusCardImg_Exchange(BonusCard card) {
+    addFace(card);
+    setExchangeInfo();
+    return true;
+}
+
+void bonusCardImg::addFace(BonusCard card) {
+    cardIndex = card;
+    cardSprite = addPicture(this, cardFacePicture(card), kOrigin);
+}
 
 void bonusCardImg::setresetInfo() {
     cardSprite->removeAllChildren();
     setInfo();
+}
+
+void bonusCardImg::resetExchangeInfo() {
+    cardSprite->removeAllChildren();
+    setExchangeInfo();
 }
 
 void bonusCardImg::setInfo() {
@@ -79,7 +96,8 @@ void bonusCardImg::setInfo() {
 
     cardSprite->setColor(record.level > 0 ? kWhite : kNotOwned);
     addLevel(addClassAndMotif(), level, color);
-    addDigits(cardSprite, Digits::Small, effectText(level > 0 ? effect : 0), kFooter, {.scale = 1.1f, .color = color});
+    valueLabel = addDigits(cardSprite, Digits::Small, effectText(level > 0 ? effect : 0), kFooter,
+                           {.scale = 1.1f, .color = color});
     if (withGauge)
         addGauge();
 }
@@ -104,14 +122,14 @@ void bonusCardImg::addLevel(Sprite* plate, int level, Color color) {
         return;
     }
     addPicture(plate, "game/popup/ingame_txt_bonuscard_lv.webp", at(0.2f, 0.45f))->setColor(color);
-    addDigits(plate, Digits::Small, std::to_string(level), at(0.4f, 0.45f).plus(0, -2),
-              {.scale = 0.9f, .color = color, .anchor = kAnchorLeft});
+    levelLabel = addDigits(plate, Digits::Small, std::to_string(level), at(0.4f, 0.45f).plus(0, -2),
+                           {.scale = 0.9f, .color = color, .anchor = kAnchorLeft});
 }
 
 void bonusCardImg::addGauge() {
     MYGauge* gauge = MYGauge::createwithFileName("game/popup/ingame_img_bonuscard_gage0.webp",
                                                  "game/popup/ingame_img_bonuscard_gage1.webp", kFullGauge, true);
-    addAt(cardSprite, gauge, at(0.5f, -0.09f));
+    cardGauge = addAt(cardSprite, gauge, at(0.5f, -0.09f));
     const float share =
         static_cast<float>(recordOf(cardIndex).count) / static_cast<float>(hGameData::getBonusNeedCards(cardIndex));
     gauge->setPercentage(std::min(share, 1.0f) * kFullGauge);
