@@ -27,6 +27,9 @@ enum class SlotCode {
     ManagerWork = 61,
 };
 
+// What stands beside a row's button: the item's value, what making it takes, or the build's countdown.
+enum class SlotPanel { Value = 0, Needs = 1, Countdown = 2 };
+
 // The slot values: an ordinary row, and one whose running build offers no video.
 inline constexpr int kPlainSlot = 0;
 inline constexpr int kSlotWithoutVideo = 1;
@@ -59,6 +62,10 @@ protected:
 
     // The picture at the left, with its box and its planet badge.
     void setSlotImg();
+    // After setSlotImg, in the rows of an item: its name, and what its phase calls for.
+    virtual void setSlotInfo() {}
+    // A row without a side panel adds nothing.
+    virtual void setSlotPannelInfo(SlotPanel /*panel*/) {}
     // Has checkSchedule called every second while the row is on stage.
     void refreshEverySecond() { scheduled_ = true; }
     // Rebuilds the rows of this row's list, and so ends this row unless it stands alone.
@@ -76,6 +83,12 @@ protected:
     int slotValue = kPlainSlot;
     _costRelevant cost;
     engine::Weak<engine::Sprite> slotBg;
+    engine::Weak<engine::MenuItem> mainButton;
+    // A mission's row: the mission. A running build's row: the finish price last shown.
+    int auxValue = 0;
+    // A mission's reward.
+    int64_t rewardRuby = 0;
+    int64_t rewardCoin = 0;
 
 private:
     bool initSlotImg(_popupKind rowKind, int rowIndex, int value);

@@ -50,6 +50,17 @@ void BuildRow::loadCost(const _costRelevant& listed) {
         data.getNewsReckoning(news, cost.cost);
 }
 
+void BuildRow::setSlotPannelInfo(SlotPanel panel) {
+    switch (panel) {
+    case SlotPanel::Value:
+        return addSummary();
+    case SlotPanel::Needs:
+        return addNeededResources();
+    case SlotPanel::Countdown:
+        return addCountdown();
+    }
+}
+
 void BuildRow::addUnbuilt() {
     if (index > nextRow())
         addLock(slotBg);
@@ -63,7 +74,7 @@ void BuildRow::addBuiltOrUnbuilt() {
         return;
     }
     addCompleteMark(slotBg);
-    addSummary();
+    setSlotPannelInfo(SlotPanel::Value);
 }
 
 void BuildRow::addPhase() {
@@ -71,15 +82,15 @@ void BuildRow::addPhase() {
     switch (shownState_) {
     case BuildState::Buy:
         addBuyButton();
-        addSummary();
+        setSlotPannelInfo(SlotPanel::Value);
         break;
     case BuildState::Make:
         addMakeButton();
-        addNeededResources();
+        setSlotPannelInfo(SlotPanel::Needs);
         break;
     case BuildState::Building:
         addRunningButtons();
-        addCountdown();
+        setSlotPannelInfo(SlotPanel::Countdown);
         refreshEverySecond();
         checkSchedule();
         break;
@@ -154,8 +165,8 @@ void BuildRow::checkSchedule() {
         return;
     // A finished drill part's row stays on screen until the part has been fitted.
     const int seconds = isOutdated() ? 0 : std::max(gameState().getState(kind, StateField::TimeLeft), 0);
-    shownFinishPrice_ = seconds / kSecondsPerRuby + 1;
+    auxValue = seconds / kSecondsPerRuby + 1;
     timeLabel->setString(getTimerText(seconds, true));
-    rubyPriceLabel->setString(std::to_string(shownFinishPrice_));
+    rubyPriceLabel->setString(std::to_string(auxValue));
     setButtonUsable(videoButton_, slotValue != kSlotWithoutVideo && hNetworkMessage::getInstance()->rewardAdReady);
 }

@@ -9,8 +9,9 @@ public:
 
 protected:
     void onButton(SlotCode code, engine::Node* sender) override;
+    void setSlotPannelInfo(SlotPanel panel) final;
 
-    // What stands beside the button while the thing is for sale, and once it is built.
+    // The value panel: what stands beside the button while the thing is for sale, and once it is built.
     virtual void addSummary() = 0;
     // The row that is to be built next.
     virtual int nextRow() const { return currentItem() + 1; }
@@ -44,7 +45,6 @@ private:
     void saveAndRebuild();
 
     BuildState shownState_ = BuildState::Leveling;
-    int shownFinishPrice_ = 0;
     engine::Weak<engine::MenuItem> videoButton_;
     engine::Weak<MYLabelPerChar> rubyPriceLabel, timeLabel;
 };

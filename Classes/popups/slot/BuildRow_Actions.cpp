@@ -85,7 +85,7 @@ void BuildRow::make() {
 
 void BuildRow::finishForRubies() {
     playEffect(Sound::Click);
-    const Price price = Price::rubies(shownFinishPrice_);
+    const Price price = Price::rubies(auxValue);
     if (!mayPay(price))
         return;
     takePrice(price);

@@ -12,11 +12,15 @@ class VehicleRow final : public BuildRow {
     bool build() override {
         loadCost(gameData().partCost[CostKind::Car][index]);
         setSlotImg();
+        setSlotInfo();
+        return true;
+    }
+
+    void setSlotInfo() override {
         addName(slotBg, localized(cost.nameText));
         if (index == currentItem())
             addEquipBadge();
         addBuiltOrUnbuilt();
-        return true;
     }
 
     void addSummary() override { addFigure(slotBg, kLoadIcon, getReduceWord(saturate<int64_t>(cost.ability))); }
@@ -41,9 +45,13 @@ class BuildingRow final : public BuildRow {
     bool build() override {
         loadCost(gameData().buildCost[index]);
         setSlotImg();
+        setSlotInfo();
+        return true;
+    }
+
+    void setSlotInfo() override {
         addName(slotBg, localized(kBuildings[index].name));
         addBuiltOrUnbuilt();
-        return true;
     }
 
     void addSummary() override { describeBuilding(slotBg, kBuildings[index].description, kPanelColour); }
@@ -74,7 +82,7 @@ class SpaceRow final : public BuildRow {
         if (index == nextRow())
             addPhase();
         else
-            addSummary();
+            setSlotPannelInfo(SlotPanel::Value);
         return true;
     }
 

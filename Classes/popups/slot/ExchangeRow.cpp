@@ -16,6 +16,7 @@ namespace {
 
 class ExchangeRow final : public popupSlotImg {
     bool build() override;
+    void setSlotInfo() override;
     void onButton(SlotCode code, Node* sender) override;
     void checkSchedule() override;
 
@@ -36,18 +37,23 @@ int64_t ExchangeRow::amountAsked() const {
 
 bool ExchangeRow::build() {
     setSlotImg();
+    setSlotInfo();
+    return true;
+}
+
+void ExchangeRow::setSlotInfo() {
     addName(slotBg, gameData().getResourceName(index));
     storedLabel_ = addDigits(slotBg, Digits::Small, "", kRowFigure, {.scale = 1.3f, .anchor = kAnchorLeft}, 0,
                              SlotTag::StoredAmount);
     addExchangeButton();
     refreshEverySecond();
     checkSchedule();
-    return true;
 }
 
 void ExchangeRow::addExchangeButton() {
     hold_ = HoldButton::addTo(slotBg, *this, {SlotCode::ExchangeHeld, SlotCode::Exchange});
-    MenuItem* button = hold_->item();
+    mainButton = hold_->item();
+    MenuItem* button = mainButton;
     addPicture(button, kKeyPicture, at(0.2f, 0.75f))->setScale(0.9f);
     addDigits(button, Digits::Small, fmt::format("{} ~ {}", offer().min, offer().max), at(0.6f, 0.75f),
               {.scale = 1.3f});
@@ -61,7 +67,7 @@ void ExchangeRow::checkSchedule() {
     storedLabel_->setString(getReduceWord(storedUnits(index)));
     priceLabel_->setString(getReduceWord(cost.cost));
     const bool affordable = storedUnits(index) >= cost.cost;
-    setButtonUsable(hold_->item(), affordable);
+    setButtonUsable(mainButton, affordable);
     if (!affordable)
         hold_->stop();
 }
@@ -74,7 +80,7 @@ void ExchangeRow::onButton(SlotCode /*code*/, Node* /*sender*/) {
         game.resourceNum[index] -= static_cast<double>(cost.cost);
         game.changeNum[index] = saturatingAdd(game.changeNum[index], 1);
         game.gameDatas_Save({_saveGameDataKind::Resources, {_saveGameDataKind::ChangeNum, index}});
-        const MenuItem* button = hold_->item();
+        const MenuItem* button = mainButton;
         port<HudPort>().actionThrowMoney(_moneyOrderKind::Key,
                                          button->worldPosition() + button->size().at(-0.28f, 0.25f), keys, 1, true);
     }

@@ -76,6 +76,7 @@ void showGain(Node* gauge, int gain) {
 
 class MinerRow final : public popupSlotImg {
     bool build() override;
+    void setSlotInfo() override;
     void onButton(SlotCode code, Node* sender) override;
 
     _unitInfo& miner() const { return gameState().unitInfo[gameState().nowPlanetKind][index]; }
@@ -97,11 +98,15 @@ class MinerRow final : public popupSlotImg {
 
 bool MinerRow::build() {
     setSlotImg();
+    setSlotInfo();
+    return true;
+}
+
+void MinerRow::setSlotInfo() {
     if (index < gameState().getUnitNum())
         initUnitInfo();
     else
         addCandidate();
-    return true;
 }
 
 void MinerRow::addCandidate() {

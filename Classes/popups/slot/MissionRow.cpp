@@ -14,24 +14,22 @@ class MissionRow final : public popupSlotImg {
     bool build() override;
     void onButton(SlotCode code, Node* sender) override;
 
-    MissionState state() const { return hMissionManager::getInstance()->mission[mission_].state; }
+    Mission mission() const { return static_cast<Mission>(auxValue); }
+    MissionState state() const { return hMissionManager::getInstance()->mission[mission()].state; }
     void addRewardButton();
     void shrinkAway();
-
-    Mission mission_ = Mission::None;
-    Reward reward_;
-    Weak<MenuItem> button_;
 };
 
 bool MissionRow::build() {
     constexpr float kTextWidth = 400;
     const hMissionManager* missions = hMissionManager::getInstance();
-    mission_ = missions->getIdxOrder(index);
-    if (mission_ == Mission::None)
+    const Mission shown = missions->getIdxOrder(index);
+    if (shown == Mission::None)
         return false;
-    addLabel(slotBg, missions->getMissionTitle(mission_), at(0.04f, 0.8f),
+    auxValue = toInt(shown);
+    addLabel(slotBg, missions->getMissionTitle(shown), at(0.04f, 0.8f),
              {.color = kNameColour, .anchor = kAnchorLeft, .fitWidth = kTextWidth});
-    addDescription(slotBg, missions->getMissionText(mission_), 0.04f, {.box = {kTextWidth, 70}});
+    addDescription(slotBg, missions->getMissionText(shown), 0.04f, {.box = {kTextWidth, 70}});
     if (state() == MissionState::Finished)
         addCompleteMark(slotBg);
     else
@@ -40,28 +38,30 @@ bool MissionRow::build() {
 }
 
 void MissionRow::addRewardButton() {
-    reward_ = hMissionManager::getInstance()->getRewardMission(mission_);
-    button_ = addScrollButton(slotBg, makeButton(kPriceButtonPicture, SlotCode::Plain), kRowButton, kListBand);
-    addPicture(button_, languagePicture("game/ingame_popup_txt_reward"), kUpperLine);
-    MYLabelPerChar* amount = reward_.coin > 0 ? addPrice(button_, kSmallCoinPicture, getReduceWord(reward_.coin))
-                                              : addPrice(button_, kSmallRubyPicture, getReduceWord(reward_.ruby));
+    const Reward reward = hMissionManager::getInstance()->getRewardMission(mission());
+    rewardRuby = reward.ruby;
+    rewardCoin = reward.coin;
+    mainButton = addScrollButton(slotBg, makeButton(kPriceButtonPicture, SlotCode::Plain), kRowButton, kListBand);
+    addPicture(mainButton, languagePicture("game/ingame_popup_txt_reward"), kUpperLine);
+    MYLabelPerChar* amount = rewardCoin > 0 ? addPrice(mainButton, kSmallCoinPicture, getReduceWord(rewardCoin))
+                                            : addPrice(mainButton, kSmallRubyPicture, getReduceWord(rewardRuby));
     if (state() != MissionState::Cleared) {
-        setButtonUsable(button_, false);
+        setButtonUsable(mainButton, false);
         amount->setLabelColor(kGrey);
     }
 }
 
 // The mission moves on in the same write as its reward, so nothing that happens to the row can pay it twice.
 void MissionRow::onButton(SlotCode /*code*/, Node* /*sender*/) {
-    if (state() != MissionState::Cleared || !button_->isEnabled())
+    if (state() != MissionState::Cleared || !mainButton->isEnabled())
         return;
-    button_->setEnabled(false);
+    mainButton->setEnabled(false);
     playEffect(Sound::MissionReward);
-    const Vec2 start = button_->worldPosition() + button_->size().at(-0.28f, -0.25f);
+    const Vec2 start = mainButton->worldPosition() + mainButton->size().at(-0.28f, -0.25f);
     shrinkAway();
-    port<HudPort>().actionThrowMoney(_moneyOrderKind::Coin, start, reward_.coin, 1, true);
-    port<HudPort>().actionThrowMoney(_moneyOrderKind::Ruby, start, reward_.ruby, 1, true);
-    hMissionManager::getInstance()->setRewardComplet(mission_);
+    port<HudPort>().actionThrowMoney(_moneyOrderKind::Coin, start, rewardCoin, 1, true);
+    port<HudPort>().actionThrowMoney(_moneyOrderKind::Ruby, start, rewardRuby, 1, true);
+    hMissionManager::getInstance()->setRewardComplet(mission());
 }
 
 // The row leaves its cell and lingers over the list, which is rebuilt beneath it.

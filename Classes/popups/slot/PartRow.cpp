@@ -34,6 +34,7 @@ Id pipTag(int pip) {
 
 class PartRow final : public BuildRow {
     bool build() override;
+    void setSlotInfo() override;
     void onButton(SlotCode code, Node* sender) override;
     void addSummary() override { addFigure(slotBg, icon(), abilityText(kind, cost.ability)); }
 
@@ -62,6 +63,11 @@ bool PartRow::build() {
     loadCost(gameData().partCost[getPopupPerCostKind(kind)][index]);
     cost.ability = gameData().getAbility(kind, index, 1);
     setSlotImg();
+    setSlotInfo();
+    return true;
+}
+
+void PartRow::setSlotInfo() {
     addName(slotBg, localized(cost.nameText));
     if (index <= currentItem())
         addOwned();
@@ -69,7 +75,6 @@ bool PartRow::build() {
         addWaitingSign();
     else
         addUnbuilt();
-    return true;
 }
 
 void PartRow::loadLevelPrice() {
@@ -102,7 +107,7 @@ void PartRow::addWaitingSign() {
     addPicture(sign, "game/popup/ingame_img_lv20.webp", kUpperLine);
     const Text owned = gameData().partCost[getPopupPerCostKind(kind)][currentItem()].nameText;
     addLabel(sign, "(" + localized(owned) + ")", at(0.5f, 0.3f), {.size = 27, .fitWidth = sign->width() - kMargins});
-    addSummary();
+    setSlotPannelInfo(SlotPanel::Value);
 }
 
 Skeleton* PartRow::addPip(int pip, bool complete) {
