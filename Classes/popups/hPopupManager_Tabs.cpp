@@ -131,6 +131,8 @@ void hPopupManager::addTabs(Node* frame, _popupKind kind) {
 
 void hPopupManager::setTabBtnChange(_popupKind kind) {
     const TabBar* bar = tabBarOf(kind);
+    if (!bar)
+        return;
     for (const Tab& tab : kTabs) {
         MenuItem* button = getTab(tab.kind);
         if (!button || tabBarOf(tab.kind) != bar)
