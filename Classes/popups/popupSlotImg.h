@@ -83,7 +83,7 @@ protected:
     int slotValue = kPlainSlot;
     _costRelevant cost;
     engine::Weak<engine::Sprite> slotBg;
-    engine::Weak<engine::MenuItem> mainButton;
+    engine::Weak<engine::MenuItem> mainButton; // a mission's reward button, the exchange button
     // A mission's row: the mission. A running build's row: the finish price last shown.
     int auxValue = 0;
     // A mission's reward.
