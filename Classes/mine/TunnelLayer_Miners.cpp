@@ -21,19 +21,23 @@ int minerTag(int slot) {
     return toInt(FloorTag::FirstMiner) + slot;
 }
 
-float workPace() {
+float speedUpPace() {
     const hGameControl& game = *hGameControl::getInstance();
-    return storageHasRoom() && game.speedX2Time[game.nowPlanetKind] > 0 ? 2 : 1;
+    return game.speedX2Time[game.nowPlanetKind] > 0 ? 2 : 1;
+}
+
+float workPace() {
+    return storageHasRoom() ? speedUpPace() : 1;
 }
 
 // Each a little faster than the one before, so that they fall out of step.
-float minerPace(int slot) {
-    return workPace() * (1 + 0.1f * static_cast<float>(slot));
+float minerPace(int slot, float pace) {
+    return pace * (1 + 0.1f * static_cast<float>(slot));
 }
 
-void animateMiner(Skeleton* miner, int slot) {
+void animateMiner(Skeleton* miner, int slot, float pace) {
     miner->setAnimation(storageHasRoom() ? "action" : kIdle, true);
-    miner->setTimeScale(minerPace(slot));
+    miner->setTimeScale(minerPace(slot, pace));
 }
 
 void animateBelt(Skeleton* belt) {
@@ -75,11 +79,13 @@ void TunnelLayer::initUnit() {
 void TunnelLayer::addMiner(int slot, int minerCount) {
     const float x = kWorkedShare * static_cast<float>(slot + 1) / static_cast<float>(minerCount + 1);
     Skeleton* miner = addAt(groundSprite, makeMiner(slot), at(x, 0.45f), 0, minerTag(slot));
-    animateMiner(miner, slot);
+    // A floor that comes into view keeps the speed-up's pace even while the storage is full; only a change of the
+    // storage state slows its miners down.
+    animateMiner(miner, slot, speedUpPace());
     miner->setCompleteListener([this, miner, slot] {
         if (miner->animation() == kIdle || miner->hasChild(FloorTag::Bubble))
             return;
-        miner->setTimeScale(minerPace(slot));
+        miner->setTimeScale(minerPace(slot, speedUpPace()));
         if (engine::random().uniform(1, kSwingsPerFind) == 1)
             showFind(miner);
     });
@@ -103,7 +109,7 @@ void TunnelLayer::showFind(Skeleton* miner) const {
 void TunnelLayer::resetUnitAni() {
     for (int slot = 0; slot < kUnitSlotCount; ++slot)
         if (auto* miner = groundSprite->getChildByTag<Skeleton>(minerTag(slot)))
-            animateMiner(miner, slot);
+            animateMiner(miner, slot, workPace());
     // The belt finishes its round first.
     if (beltAnimation)
         beltAnimation->setTimeScale(workPace());

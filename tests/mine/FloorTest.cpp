@@ -10,7 +10,9 @@ namespace {
 using engine::Vec2;
 using testing::Each;
 using testing::ElementsAre;
+using testing::FloatEq;
 using testing::IsEmpty;
+using testing::Pointwise;
 using testing::SizeIs;
 
 class FloorTest : public MineFixture {
@@ -156,6 +158,42 @@ TEST_F(FloorTest, TheMineIdlesWhileTheStorageIsOverfull) {
     EXPECT_NE(bucket(), stopped);
     EXPECT_GT(storedUnits(), 0);
     EXPECT_FALSE(showsPicture("resource_txt_max"));
+}
+
+// A floor built while the storage is full keeps the speed-up's pace on its idle miners; a change of the storage
+// state sets them to the plain pace.
+TEST_F(FloorTest, IdleMinersOfANewFloorKeepTheSpeedUpsPace) {
+    const auto paces = [] {
+        std::vector<float> paces;
+        mine().shownFloor(kShownFloor)->forEachVisible([&](engine::Node& node) {
+            if (auto* miner = dynamic_cast<engine::Skeleton*>(&node); miner && miner->name() == "spine/character.json")
+                paces.push_back(miner->timeScale());
+        });
+        return paces;
+    };
+    const auto overfill = [] {
+        game().resourceNum.fill(0);
+        game().resourceNum[0] = static_cast<double>(game().gettotalLoadage()) + 1;
+    };
+    const std::vector<float> doubled{2, 2.2f, 2.4f, 2.6f, 2.8f};
+    const std::vector<float> plain{1, 1.1f, 1.2f, 1.3f, 1.4f};
+    startAtTheDrill([](hGameControl& game) { game.speedX2Time[kStartPlanet] = 600; });
+    EXPECT_THAT(paces(), Pointwise(FloatEq(), doubled));
+
+    overfill();
+    driver.wait(0.2);
+    EXPECT_THAT(minersOn(kShownFloor), Each("idle"));
+    EXPECT_THAT(paces(), Pointwise(FloatEq(), plain));
+
+    mine().reloadFloorTable();
+    EXPECT_THAT(minersOn(kShownFloor), Each("idle"));
+    EXPECT_THAT(paces(), Pointwise(FloatEq(), doubled));
+
+    game().resourceNum.fill(0);
+    driver.wait(0.2);
+    overfill();
+    driver.wait(0.2);
+    EXPECT_THAT(paces(), Pointwise(FloatEq(), plain));
 }
 
 TEST_F(FloorTest, DebrisKeepsTheMinersAndTheElevatorOutUntilItIsCleared) {
