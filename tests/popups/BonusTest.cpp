@@ -1,10 +1,13 @@
 // Boxes, card levels and trades, played by touch.
 #include "mine/GravensoleGame.h"
+#include "popups/bonus/bonusCardImg.h"
 #include "popups/hPopupManager.h"
+#include "state/ShortWords.h"
 #include "state/hGameData.h"
 #include "tests/support/GameTest.h"
 
 #include <algorithm>
+#include <cmath>
 
 using testing::ElementsAre;
 
@@ -254,6 +257,29 @@ TEST_F(BonusTest, TheInformationPanelsCloseOnAnyTap) {
     ASSERT_TRUE(driver.tapButton("closesmall"));
     EXPECT_FALSE(shows(MainTag::ResourceInfo));
     EXPECT_THAT(popups().popupStack, ElementsAre(_popupKind::ResourceSell));
+}
+
+// The longer German names do not fit at 21 points.
+TEST_F(BonusTest, ACardsNameShrinksAWholePointAtATimeUntilItFits) {
+    driver.options().language = toInt(Language::German);
+    startGame();
+    int shrunk = 0;
+    for (int index = 0; index < kBonusCardCount; ++index) {
+        const auto card = static_cast<BonusCard>(index);
+        const std::string name = localized(hPopupManager::getUpgreadText(card));
+        const engine::Ref<bonusCardImg> view = bonusCardImg::createBonusCardImg(card, false, false);
+        view->forEachVisible([&](engine::Node& node) {
+            const auto* label = dynamic_cast<const engine::Label*>(&node);
+            if (!label || label->text() != name)
+                return;
+            const float size = label->fontSize();
+            EXPECT_EQ(size, std::floor(size)) << name;
+            EXPECT_LE(size, 21) << name;
+            EXPECT_LT(label->width(), 0.95f * label->parent()->width()) << name;
+            shrunk += size < 21 ? 1 : 0;
+        });
+    }
+    EXPECT_GT(shrunk, 0);
 }
 
 } // namespace

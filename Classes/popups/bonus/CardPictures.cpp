@@ -19,8 +19,10 @@ std::string cardStarsPicture(BonusCard card) {
 
 void addCardMotif(Node* face, BonusCard card, float pictureHeight) {
     addPicture(face, fmt::format("game/popup/ingame_img_bonusinfo_{:02}.webp", toInt(card)), at(0.5f, pictureHeight));
-    addLabel(face, hPopupManager::getUpgreadText(card), at(0.5f, 0.26f),
-             {.size = 21, .color = kBlack, .fitWidth = 0.95f * face->width()});
+    // Shrunk by whole points.
+    constexpr float kWholeSizes = 1;
+    Label* name = addLabel(face, hPopupManager::getUpgreadText(card), at(0.5f, 0.26f), {.size = 21, .color = kBlack});
+    LabelHelper::CheckFontSize(name, 0.95f * face->width(), false, kWholeSizes);
 }
 
 std::string boxButtonPicture(_actionKind box) {
