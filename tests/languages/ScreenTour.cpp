@@ -179,6 +179,21 @@ void ScreenTour::tourPopups() {
     }
     tourBuildPhases();
     tourBuildingPhases();
+    tourNewsBadges();
+}
+
+void ScreenTour::tourNewsBadges() {
+    for (const auto& [kind, news] :
+         {std::pair(Kind::DrillHead, NewsKind::DrillPowerUp), std::pair(Kind::Unit, NewsKind::MineSpeedDown)}) {
+        openOnly(kind);
+        game().newsKind = news;
+        game().newsPercent = 25;
+        game().newsTimeLeft = kNewsSeconds;
+        game().activateNews();
+        screen().createNewsPannel();
+        stopAt("news-badge");
+        game().endNews();
+    }
 }
 
 void ScreenTour::tourList(Kind kind, const std::string& name) {

@@ -28,6 +28,7 @@ private:
     void tourList(_popupKind kind, const std::string& name);
     void tourBuildPhases();
     void tourBuildingPhases();
+    void tourNewsBadges();
     void tourCardDialogs();
     void tourNotices();
     void tourGuide();
