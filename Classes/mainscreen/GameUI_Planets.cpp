@@ -60,9 +60,9 @@ void resetEventBadge(Node* item, _planetKind planet) {
 void addLockNotice(Node* list) {
     MenuItem* notice = makeButton("game/planet_lockpopup.webp", HudButton::PlanetList);
     addButton(list, notice, notice->size().at(0.515f, 0.534f), PlanetZ::LockNotice, HudTag::PlanetLockNotice);
-    addLabel(notice, Text::QuestOpenPlanet, at(0.5f, 0.42f),
+    addLabel(notice, Text::QuestOpenPlanet, kCentre,
              {.size = 26,
-              .box = {0.92f * notice->width(), 0.66f * notice->height()}, // below the padlock
+              .box = {0.95f * notice->width(), 0},
               .align = Align::Centre,
               .verticalAlign = VerticalAlign::Centre});
 }

@@ -30,7 +30,7 @@ Sprite* openCardDialog(hPopupManager& popups, const std::string& picture) {
 }
 
 MenuItem* addConfirmButton(Node* panel) {
-    return addButton(panel, kOneLineButtonPicture, kLockedButton, at(0.5f, 0.135f).plus(0, 12));
+    return addButton(panel, kOneLineButtonPicture, kLockedButton, at(0.5f, 0.135f));
 }
 
 // Three arrows that light up one after another, around the given fractions of the panel.
@@ -158,7 +158,7 @@ void hPopupManager::setBonusCardToRubyPopup(bonusCardImg* listCard, BonusCard ca
     addAt(panel, bonusCardImg::createBonusCardImg_Exchange(card), at(0.23f, kCardY));
     addRunningArrows(panel, 0.53f, kCardY);
     addPicture(panel, kSmallRubyPicture, at(0.77f, 0.5f))->setScale(2);
-    addDigits(panel, Digits::Small, std::to_string(exchange.rubies()), at(0.77f, 0.6f).plus(0, 12), {.scale = 1.5f});
+    addDigits(panel, Digits::Small, std::to_string(exchange.rubies()), at(0.77f, 0.6f), {.scale = 1.5f});
 
     MenuItem* confirm = addConfirmButton(panel);
     addLabel(confirm, Text::Trade, kCentre, {.size = 34, .fitWidth = 0.9f * confirm->width()});

@@ -116,7 +116,7 @@ void hPopupManager::resetDrillInfo(bool withPicture) {
     drillPowerLabel->setString(wholeFigure(power));
     drillHeadLabel->setString("+ " + wholeFigure(game->getDrillPow(kCurrentPlanet, true)));
     drillBodyLabel->setString("+ " + wholeFigure(game->getBodyPow(kCurrentPlanet, true)));
-    drillCoolerLabel->setString(fmt::format("x {:.2f}", game->getCoolerPow(kCurrentPlanet, true)));
+    drillCoolerLabel->setString(fmt::format("x {:.2f}X", game->getCoolerPow(kCurrentPlanet, true)));
     hMissionManager::getInstance()->isMissionClear(Mission::DrillPower, power);
 }
 

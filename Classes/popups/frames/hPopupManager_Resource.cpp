@@ -81,11 +81,13 @@ void hPopupManager::resetResourceBtn() {
         sellAllBtn->parent()->removeFromParent();
 
     sellAllBtn = makeButton("game/popup/popup_btn_allsell.webp", PopupButton::SellAll);
+    // Narrower than the button, so that long captions keep off its rounded outline.
     addCaption(sellAllBtn, Text::SellAll, at(0.5f, 0.73f), {.fitWidth = sellAllBtn->width() * 0.88f});
     addDigits(sellAllBtn, Digits::Small, getReduceWord(sellAllSum()), at(0.62f, 0.28f), {}, 0, PopupTag::SellAllSum);
 
     sellAllX2Btn = makeButton("game/popup/popup_btn_allsellx2.webp", PopupButton::SellAllDouble);
-    addCaption(sellAllX2Btn, Text::SellAll, at(0.5f, 0.73f), {.fitWidth = sellAllX2Btn->width() * 0.88f});
+    addCaption(sellAllX2Btn, Text::SellAll, sellAllBtn->size().at(0.58f, 0.73f),
+               {.fitWidth = sellAllX2Btn->width() * 0.75f});
     setButtonUsable(sellAllX2Btn, hNetworkMessage::getInstance()->rewardAdReady);
 
     addButtonRow(loadPanel, {sellAllBtn, sellAllX2Btn}, 17, at(0.5f, -0.26f));

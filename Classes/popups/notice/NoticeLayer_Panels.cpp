@@ -103,7 +103,7 @@ void NoticeLayer::buildOfflineReward(float percent) {
 void NoticeLayer::buildFinishedBuilds() {
     panel = addPicture(this, "game/popup/ingame_popup_bonus_1.webp", kCentre);
     addLabel(panel, Text::BuildsFinishedTitle, at(0.5f, 0.96f),
-             {.size = 38, .color = kReturnTitleColor, .fitWidth = 0.9f * panel->width()});
+             {.size = 42, .color = kReturnTitleColor, .fitWidth = 0.9f * panel->width()});
     buildGrid_ = addAt(panel, make<Node>(), at(0, 1).plus(94, -140));
     addButton(panel, kTickButtonPicture, NoticeButton::BuildsSeen, at(0.5f, 0.1f));
     schedule(kBuildTimer, kSecondsBetweenBuilds, [this] { delayAction(); });

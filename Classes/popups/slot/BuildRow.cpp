@@ -150,7 +150,9 @@ void BuildRow::addRunningButtons() {
 
     MenuItem* finish = makeButton(kSmallButtonPicture, SlotCode::Finish);
     addCaption(finish, Text::FinishNow);
-    rubyPriceLabel = addSmallPrice(finish, kSmallRubyPicture, "0", 0.85f);
+    addPicture(finish, kSmallRubyPicture, at(0.2f, 0.25f))->setScale(0.8f);
+    rubyPriceLabel = addDigits(finish, Digits::Small, "0", at(0.62f, 0.25f),
+                               {.scale = kind == Kind::SpaceBuild ? 0.8f : 1}, 0, SlotTag::Price);
     addButtonRow(slotBg, {videoButton_, finish}, 12, kRowButton);
 }
 

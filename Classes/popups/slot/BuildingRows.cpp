@@ -27,7 +27,7 @@ class VehicleRow final : public BuildRow {
 };
 
 void describeBuilding(Node* row, Text description, Color colour) {
-    addDescription(row, localized(description), 0.21f, {.size = 22, .color = colour, .box = {300, 70}});
+    addDescription(row, localized(description), at(0.21f, 0.45f), {.size = 22, .color = colour, .box = {300, 70}});
 }
 
 struct Building {

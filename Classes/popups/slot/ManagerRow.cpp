@@ -63,8 +63,9 @@ std::string ManagerRow::description() const {
 
 bool ManagerRow::build() {
     setSlotImg();
-    addName(slotBg, fmt::format("{} Lv {}", localized(managerName(index)), info().level + 1));
-    addDescription(slotBg, description(), 0.21f, {.size = 21, .box = {280, 70}});
+    addName(slotBg, fmt::format("{} Lv {}", localized(managerName(index)), info().level + 1), kNameColour,
+            0.4f * slotBg->width());
+    addDescription(slotBg, description(), at(0.21f, 0.43f), {.size = 21, .box = {280, 70}});
     workButton_ = info().timeLeft < 0 ? makeWorkButton() : makeTimeLeftSign();
     addButtonRow(slotBg, {makeLevelUpButton(), workButton_}, 14, at(0.83f, 0.5f));
     return true;

@@ -29,7 +29,7 @@ bool MissionRow::build() {
     auxValue = toInt(shown);
     addLabel(slotBg, missions->getMissionTitle(shown), at(0.04f, 0.8f),
              {.color = kNameColour, .anchor = kAnchorLeft, .fitWidth = kTextWidth});
-    addDescription(slotBg, missions->getMissionText(shown), 0.04f, {.box = {kTextWidth, 70}});
+    addDescription(slotBg, missions->getMissionText(shown), at(0.04f, 0.43f), {.box = {kTextWidth, 70}});
     if (state() == MissionState::Finished)
         addCompleteMark(slotBg);
     else

@@ -83,7 +83,7 @@ class LaboratoryRow final : public ResearchRow {
         addDigits(slotBg, Digits::Small, figure.now, kIcon.plus(30, 0),
                   {.scale = 1.3f, .color = {80, 255, 150}, .anchor = kAnchorLeft});
 
-        MenuItem* button = addButton(slotBg, kPriceButtonPicture, SlotCode::Plain, kRowButton);
+        MenuItem* button = addButton(slotBg, kPriceButtonPicture, SlotCode::Plain, kPriceRowButton);
         addPicture(button, figure.icon, at(0.21f, 0.75f));
         addDigits(button, Digits::Small, figure.step, at(0.35f, 0.75f), {.scale = 1.1f, .anchor = kAnchorLeft});
         addPrice(button, kSmallCoinPicture, getReduceWord(cost.cost));
@@ -111,7 +111,7 @@ class RefineryRow final : public ResearchRow {
         addSalePrice(gameData().resourceInfo[index].cost + refining.addPrice * static_cast<float>(level));
 
         MenuItem* button =
-            addScrollButton(slotBg, makeButton(kPriceButtonPicture, SlotCode::Plain), kRowButton, kListBand);
+            addScrollButton(slotBg, makeButton(kPriceButtonPicture, SlotCode::Plain), kPriceRowButton, kListBand);
         addCaption(button, localized(Text::PriceStep) + " + " + getCipher_asFloat(refining.addPrice, 1));
         addPicture(button, kSmallCoinPicture, at(0.2f, 0.25f));
         addLabel(button, getReduceWord(cost.cost), at(0.62f, 0.25f), {.size = 32});

@@ -64,7 +64,6 @@ protected:
     MenuItem* addResourceButton() {
         addPicture(slotBg, kResourceBox, kRowPicture);
         MenuItem* button = addButton(slotBg, mineralPicture(index), SlotCode::ToggleLock, at(0.095f, 0.5f));
-        button->pressedImage()->setColor(kWhite);
         button->setScale(0.9f);
         lockBadge_ =
             addPicture(button, lockPicture(gameState().sellLock[index]), at(0.12f, 0.9f), 0, SlotTag::LockBadge);
@@ -150,7 +149,7 @@ class BuyRow final : public ResourceRow {
         cost.ability = std::max(static_cast<float>(kResourcePrice.amount) * gameData().getRubyPerResource(index), 1.0f);
         addDigits(slotBg, Digits::Small, "+ " + getReduceWord(saturate<int64_t>(cost.ability)), kRowFigure,
                   {.scale = 1.3f, .anchor = kAnchorLeft});
-        MenuItem* button = addButton(slotBg, kPriceButtonPicture, SlotCode::BuyResource, kRowButton);
+        MenuItem* button = addButton(slotBg, kPriceButtonPicture, SlotCode::BuyResource, kPriceRowButton);
         addPicture(button, languagePicture("game/ingame_popup_txt_buy"), kUpperLine);
         addPrice(button, kSmallRubyPicture, std::to_string(kResourcePrice.amount));
         return true;

@@ -2,14 +2,14 @@
 
 using namespace engine;
 
-void addName(Node* row, const std::string& name, Color colour) {
-    addLabel(row, name, kRowName, {.color = colour, .anchor = kAnchorLeft, .fitWidth = kNameWidth});
+void addName(Node* row, const std::string& name, Color colour, float width) {
+    addLabel(row, name, kRowName, {.color = colour, .anchor = kAnchorLeft, .fitWidth = width});
 }
 
-void addDescription(Node* row, const std::string& text, float left, TextStyle style) {
+void addDescription(Node* row, const std::string& text, Place place, TextStyle style) {
     style.anchor = kAnchorLeft;
     style.verticalAlign = VerticalAlign::Centre;
-    addLabel(row, text, at(left, 0.38f), style);
+    addLabel(row, text, place, style);
 }
 
 MYLabelPerChar* addFigure(Node* row, const char* icon, const std::string& figure, Place place) {

@@ -10,6 +10,8 @@
 inline constexpr Place kRowPicture = at(0.095f, 0.51f);
 inline constexpr Place kRowName = at(0.19f, 0.8f);
 inline constexpr Place kRowButton = at(0.835f, 0.5f);
+// The buttons of the mineral purchase, the laboratory and the refinery stand a little further right.
+inline constexpr Place kPriceRowButton = at(0.84f, 0.5f);
 inline constexpr Place kRowFigure = at(0.23f, 0.4f);
 inline constexpr Place kRowGauge = at(0.417f, 0.55f);
 inline constexpr Place kFigureUnderGauge = at(0.23f, 0.28f);
@@ -47,9 +49,9 @@ inline hGameData& gameData() {
     return *hGameData::getInstance();
 }
 
-void addName(engine::Node* row, const std::string& name, engine::Color colour = kNameColour);
-// Wrapped text under the name. `left` is a share of the row's width; the style gives the box.
-void addDescription(engine::Node* row, const std::string& text, float left, TextStyle style);
+void addName(engine::Node* row, const std::string& name, engine::Color colour = kNameColour, float width = kNameWidth);
+// Wrapped text under the name, its left edge at `place`; the style gives the box.
+void addDescription(engine::Node* row, const std::string& text, Place place, TextStyle style);
 // An icon with a figure at its right.
 MYLabelPerChar* addFigure(engine::Node* row, const char* icon, const std::string& figure, Place place = kRowFigure);
 void addCompleteMark(engine::Node* row);

@@ -18,6 +18,7 @@ struct RowPicture {
     const char* box = nullptr;
     float scale = 1;
     Place place = kRowPicture;
+    Place boxPlace = kRowPicture;
 };
 
 std::string numbered(const char* stem, int number) {
@@ -53,6 +54,8 @@ RowPicture pictureOf(Kind kind, int index) {
         return buildingRowPicture(kind, index);
     case Kind::AdvanceLab:
         return {numbered("game/advancelab/advancelab_img_research", index)};
+    case Kind::Purification:
+        return {mineralPicture(index), kResourceBox, 1, kRowPicture, at(0.09f, 0.51f)};
     default:
         return {mineralPicture(index), kResourceBox};
     }
@@ -71,7 +74,7 @@ void popupSlotImg::setSlotImg() {
     constexpr int kOverThePicture = 1;
     const RowPicture shown = pictureOf(kind, index);
     if (shown.box)
-        addPicture(slotBg, shown.box, kRowPicture);
+        addPicture(slotBg, shown.box, shown.boxPlace);
     addPicture(slotBg, shown.picture, shown.place)->setScale(shown.scale);
     if (kind != Kind::BonusBox)
         addPicture(slotBg, planetBadge(kind), at(0.153f, 0.23f), kOverThePicture);
