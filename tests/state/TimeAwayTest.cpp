@@ -145,6 +145,34 @@ TEST_F(TimeAway, AClockSetBackIsPunishedOnceAtLaunchOrOnReturn) {
     }
 }
 
+TEST_F(TimeAway, AClockSetRightByAFewMinutesIsForgivenAndCountsNoTimeTwice) {
+    const struct {
+        int stepBack;
+        bool atLaunch, punished;
+    } cases[] = {{2, true, false}, {300, false, false}, {301, true, true}, {2 * kHour, false, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.stepBack);
+        screens.requests.clear();
+        game->setFloorInfo(kStartPlanet, 50);
+        game->gameData_Save(Save::Full);
+        const std::string stamp = saved("eSaveKind_SaveTime");
+        clock->advance(-each.stepBack);
+        each.atLaunch ? restart() : game->checkRestReward();
+        EXPECT_EQ(game->getFloor(), each.punished ? 1 : 50);
+        EXPECT_EQ(screens.requests.size(), each.punished ? 1U : 0U);
+        if (each.punished) {
+            restart();
+            continue;
+        }
+        game->gameData_Save(Save::Full);
+        EXPECT_EQ(saved("eSaveKind_SaveTime"), stamp) << "the stamp stays ahead of the clock";
+        // The clock back where it stood and a little further: only that little is time away.
+        restart(each.stepBack + 59);
+        EXPECT_EQ(game->restTime, 59);
+        EXPECT_EQ(game->getRestReward().minutes, 0);
+    }
+}
+
 TEST_F(TimeAway, LocalTimeMayRunBackWithoutPunishment) {
     constexpr const char* kSummerTimeZone = "CET-1CEST,M3.5.0,M10.5.0/3";
     constexpr int64_t kSummerTimeEnds = 1'792'890'000;

@@ -84,8 +84,9 @@ bool hGameControl::checkForgery() {
     }
     const int64_t stamp = parseInteger(*text);
     const auto unixTime = findUnixTime(*file, stamp);
-    if (secondsSince(stamp, unixTime) < 0)
+    if (secondsSince(stamp, unixTime) < -kForgivenClockStepBack)
         return true;
+    // A stamp ahead of the clock is kept, so that the next stamps cannot count the same time again.
     saveTime = stamp;
     saveUnixTime_ = unixTime;
     return false;

@@ -310,6 +310,11 @@ void hGameControl::saveDataSetObject(_saveGameDataKind kind, int index) {
 }
 
 void hGameControl::takeStamp() {
+    // A clock set back by no more than is forgiven leaves the stamp ahead of it, or stepping the clock to and fro
+    // would pay the same minutes over and over.
+    const int64_t seconds = secondsSince(saveTime, saveUnixTime_);
+    if (seconds < 0 && seconds >= -kForgivenClockStepBack)
+        return;
     saveTime = gameClockNow();
     saveUnixTime_ = engine::wallClock().unixSeconds();
 }
