@@ -1,4 +1,5 @@
 #include "tests/state/GameFixture.h"
+#include "tests/support/FullDisk.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -171,6 +172,42 @@ TEST_F(TimeAway, AClockSetRightByAFewMinutesIsForgivenAndCountsNoTimeTwice) {
         EXPECT_EQ(game->restTime, 59);
         EXPECT_EQ(game->getRestReward().minutes, 0);
     }
+}
+
+TEST_F(TimeAway, WhileTheDiskRefusesWritesNothingInHandGivesWayToTheOlderFile) {
+    startBuild(game->carInfo, 700);
+    game->gameData_Save(Save::Full);
+    {
+        const FullDisk disk;
+        clock->advance(600);
+        game->gameData_Save(Save::Full);
+        for (int trip = 0; trip < 3; ++trip) {
+            clock->advance(2);
+            game->checkRestReward();
+        }
+        EXPECT_EQ(screens.sceneLeft, 0) << "three short trips, though the file's stamp is ten minutes old";
+        clock->advance(100);
+        game->checkRestReward();
+        game->setRestTimeReward();
+        EXPECT_EQ(game->restTime, 100);
+        EXPECT_EQ(game->carInfo.timeLeft, 600);
+
+        game->restTime = 0; // or the next stamp would pay this reward
+        game->coin = 1234;
+        game->gameData_Save(Save::Coin);
+        clock->advance(-kHour);
+        game->checkRestReward();
+        EXPECT_EQ(game->getFloor(), 1) << "punished";
+        EXPECT_EQ(game->coin, 1234) << "the last save is the one in hand";
+        // The Java side says it restored the progress, but the file is as the game last wrote it.
+        game->reloadRestoredProgress();
+        EXPECT_EQ(game->coin, 1234);
+    }
+    engine::PropertyList restored;
+    restored.set("eSaveKind_Coin", "777");
+    ASSERT_TRUE(restored.save(directory.file(kProgressFileName)));
+    game->reloadRestoredProgress();
+    EXPECT_EQ(game->coin, 777) << "a copy that the Java side found room for";
 }
 
 TEST_F(TimeAway, LocalTimeMayRunBackWithoutPunishment) {

@@ -73,7 +73,11 @@ int64_t hGameControl::get1970RestTime() {
 }
 
 bool hGameControl::checkForgery() {
-    const auto file = progressFile_.read();
+    // The copy in hand holds the newest stamp, also when the disk has refused it. Only a launch reads the file.
+    std::optional<engine::PropertyList> fromDisk;
+    if (!savedGameDict)
+        fromDisk = progressFile_.read();
+    const engine::PropertyList* file = savedGameDict ? &*savedGameDict : fromDisk ? &*fromDisk : nullptr;
     const std::string* text = file ? file->find(savekey::kSaveTime) : nullptr;
     if (!text) {
         // Without a stamp no time has passed.

@@ -12,11 +12,22 @@ std::optional<engine::PropertyList> SaveFile::read() {
         damaged_ = true;
         clearDamage();
     }
+    if (entries)
+        lastSeen_ = entries;
     return entries;
 }
 
+std::optional<engine::PropertyList> SaveFile::readIfChanged() {
+    const auto seen = lastSeen_;
+    auto entries = read();
+    return entries == seen ? std::nullopt : entries;
+}
+
 bool SaveFile::write(const engine::PropertyList& entries) {
-    return clearDamage() && entries.save(path_);
+    if (!clearDamage() || !entries.save(path_))
+        return false;
+    lastSeen_ = entries;
+    return true;
 }
 
 bool SaveFile::clearDamage() {

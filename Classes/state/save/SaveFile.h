@@ -12,10 +12,13 @@ public:
     // Nothing when the file is missing or damaged. A damaged file is moved aside, for support to rescue.
     std::optional<engine::PropertyList> read();
     bool write(const engine::PropertyList& entries);
+    // As read, but also nothing when the file holds just what this object last read from it or wrote to it.
+    std::optional<engine::PropertyList> readIfChanged();
 
 private:
     bool clearDamage();
 
     std::string path_;
-    bool damaged_ = false; // and still in its place
+    bool damaged_ = false;                         // and still in its place
+    std::optional<engine::PropertyList> lastSeen_; // the entries last read or written
 };

@@ -298,8 +298,9 @@ void hGameControl::savedGame_Load() {
 
 void hGameControl::reloadRestoredProgress() {
     const SaveBatch batch(*this);
-    // A restore that brought nothing readable must not cost the progress in hand, which is written back below.
-    if (auto restored = progressFile_.read()) {
+    // A restore that brought nothing readable must not cost the progress in hand, which is written back below. Nor
+    // must a file that the restore left as the game last saw it, while the disk has refused what came after.
+    if (auto restored = progressEdited_ ? progressFile_.readIfChanged() : progressFile_.read()) {
         savedGameDict = std::move(restored);
         // The time away belonged to the progress that has been replaced.
         restTime = 0;
