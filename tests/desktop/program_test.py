@@ -14,6 +14,7 @@ from pathlib import Path
 BUILD = Path(sys.argv.pop(1))
 PATIENCE = 120
 QUIT_BUTTON = 10
+WELCOME_BACK = 19  # the tag of the offline-reward notice
 
 
 def until(condition):
@@ -94,6 +95,42 @@ class ProgramTest(unittest.TestCase):
             game.send_signal(ending)
             self.assertEqual(game.wait(PATIENCE), 0)
             self.assertIn("eSavekind_ResourceInfo", plistlib.loads(self.progress.read_bytes()))
+
+    def test_a_disk_that_fills_during_play_pays_each_absence_once(self):
+        self.saves.mkdir()
+        lessons_done = {f"eSaveKind_Tutorial[{lesson}]": "1" for lesson in range(14)}
+        self.progress.write_bytes(plistlib.dumps({"eSavekind_DeepInfo[2]": "400,900,900,", "eSaveKind_Car": "1,2,1300,",
+                                                  **lessons_done}))
+        full = self.home / "disk-full"
+        environment = dict(os.environ, LD_PRELOAD=BUILD / "librefused-renames.so", REFUSE_RENAMES_WHILE=full,
+                           ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
+        driver = self.enterContext(subprocess.Popen(
+            [BUILD / "gravensole-drive", "--data-dir", self.saves, "--time", str(int(time.time()) - 20)],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=environment))
+        self.addCleanup(driver.kill)
+
+        def ask(*commands):
+            for command in commands:
+                driver.stdin.write(command + "\n")
+                driver.stdin.flush()
+                answer = json.loads(driver.stdout.readline())
+                self.assertTrue(answer["ok"], command)
+            return answer
+
+        ask("wait 120")
+        full.touch()
+        coin = ask("wait 90", "state")["coin"]
+        for trip in range(3):
+            state = ask("background", "clock 2", "foreground", "wait 5", "state")
+            self.assertNotIn(WELCOME_BACK, state["tags"], f"trip {trip}")
+            self.assertEqual(state["coin"], coin)
+        self.assertIn(WELCOME_BACK, ask("background", "clock 100", "foreground", "wait 8", "state")["tags"])
+
+        full.unlink()
+        driver.stdin.close()
+        self.assertEqual(driver.wait(PATIENCE), 0)
+        _, car_state, car_left = plistlib.loads(self.progress.read_bytes())["eSaveKind_Car"].split(",")[:3]
+        self.assertEqual((car_state, int(car_left) > 0), ("2", True), "the vehicle is still on its way")
 
     def test_a_start_that_cannot_work_says_why_and_writes_nothing(self):
         self.assert_refused(["--frobnicate"], "unknown option")
