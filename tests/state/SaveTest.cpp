@@ -211,7 +211,10 @@ TEST_F(Saves, OnlyGrowthCountsAsEarnedAndTheLeaderboardGetsAllTheGold) {
 }
 
 TEST_F(Saves, AFinishedSearchWaitsToBeCollectedButAStoppedOneRestarts) {
-    restartFrom(kProgressFileName, {{"eSaveKind_BuildingMarking[2]", "1,1,0,1,1,1,"}});
+    // The card that shortens searches is read after the restart, which takes the full time.
+    restartFrom(kProgressFileName,
+                {{"eSaveKind_BuildingMarking[2]", "1,1,0,1,1,1,"}, {"eSaveKind_BonusInfo[19]", "5,0,"}});
+    ASSERT_LT(data->getSpaceSearchTime(kStartPlanet), 3600);
     EXPECT_EQ(game->spaceSearchRemaindTime[kStartPlanet], 3600);
     EXPECT_TRUE(game->buildingMarking[kLastPlanet][_buildingKind::AdvanceLab]);
     game->spaceSearchRemaindTime[kStartPlanet] = 1;

@@ -169,11 +169,13 @@ void loadProgress(const PropertyList& file, hGameControl& game) {
     loadHeadquarters(file, game);
     loadResources(file, game);
     loadMissions(file);
-    loadCards(file, game);
-    loadGuidance(file, game);
+    // A finished shuttle always has a search under way. One restarted here takes its full time: the cards are
+    // read after it.
     for (_planetKind planet = 0; planet < kPlanetCount; ++planet)
         if (game.buildingMarking[planet][_buildingKind::Shuttle] && game.spaceSearchRemaindTime[planet] < 0)
             game.spaceSearchRemaindTime[planet] = hGameData::getInstance()->getSpaceSearchTime(planet);
+    loadCards(file, game);
+    loadGuidance(file, game);
 }
 
 void loadVein(const PropertyList& file, _planetKind planet) {
