@@ -142,8 +142,11 @@ void hPopupManager::makeRoomFor(_popupKind kind) {
 }
 
 void hPopupManager::closePopup(_popupKind kind) {
-    removeChildrenByTag(PopupTag::CardDialog);
-    removeChildrenByTag(PopupTag::TradeDialog);
+    // A shop opened over a card's dialog, for the rubies that it lacked, gives the dialog back when it closes.
+    if (!isShop(kind)) {
+        removeChildrenByTag(PopupTag::CardDialog);
+        removeChildrenByTag(PopupTag::TradeDialog);
+    }
     if (kind == _popupKind::Privacy)
         removeChildrenByTag(PopupTag::PrivacyLayer);
 

@@ -193,6 +193,13 @@ TEST_F(BonusTest, ALevelIsTestedWhenItIsTaken) {
     ASSERT_TRUE(driver.tapButton(kConfirmButton));
     EXPECT_EQ(game().bonusInfo[kCard].level, 1);
     EXPECT_TRUE(reachableButton(PopupButton::GoldTab)) << "the shop lies above the dialog";
+
+    driver.back();
+    EXPECT_THAT(popups().popupStack, ElementsAre(_popupKind::BonusCard));
+    ASSERT_TRUE(popups().hasChild(PopupTag::CardDialog)) << "the dialog outlives the shop";
+    const auto confirm = findButtons(kConfirmButton);
+    ASSERT_EQ(confirm.size(), 1);
+    EXPECT_FALSE(confirm[0].enabled);
 }
 
 TEST_F(BonusTest, SpareCopiesOfATopLevelCardBecomeRubies) {
