@@ -64,6 +64,8 @@ public:
     void createVein(_planetKind planet) override;
     void resetVeinBtn(_planetKind planet) override;
     void removeVein(_planetKind planet, bool reward) override;
+    // The disturbance music while this planet's panel is up, else a main theme.
+    void startPlanetMusic();
 
     // Planets and badges.
     void setPlanetPannel(bool open) override;

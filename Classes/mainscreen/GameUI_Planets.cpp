@@ -158,10 +158,14 @@ void GameUI::fadeToPlanet(_planetKind planet) {
 }
 
 void GameUI::planetMoveMent(_planetKind planet) {
-    if (hasChild(MainTag::VeinPanel))
+    const bool leavesVein = hasChild(MainTag::VeinPanel);
+    if (leavesVein)
         removeVein(kCurrentPlanet, false);
     hGameControl::getInstance()->nowPlanetKind = planet;
     reloadInfo();
+    // The disturbance music stays behind with its planet, unless this one has a disturbance too.
+    if (leavesVein)
+        startPlanetMusic();
     checkDepth();
     resetSpeedX2Time();
 }

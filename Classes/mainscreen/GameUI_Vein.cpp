@@ -125,6 +125,13 @@ void GameUI::removeVein(_planetKind planet, bool reward) {
     }
 }
 
+void GameUI::startPlanetMusic() {
+    if (hasChild(MainTag::VeinPanel))
+        hSound::getInstance()->Sound_StartBg(Sound::VeinMusic);
+    else
+        startMainTheme();
+}
+
 void GameUI::removeVeinPanel() {
     if (removeChildByTag(MainTag::VeinPanel))
         scrollArrowMenu->setPosition(kScrollArrowsHome);

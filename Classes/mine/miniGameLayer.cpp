@@ -1,7 +1,6 @@
 // The mini-game's screen, its result panel and its buttons.
 #include "mine/miniGameLayer.h"
 
-#include "mainscreen/HudParts.h"
 #include "mine/GravensoleGame.h"
 #include "mine/RewardGauge.h"
 #include "shell/hSound.h"
@@ -100,7 +99,7 @@ void miniGameLayer::ButtonCallback(Node* sender) {
         return swingHammer();
     case MiniGameButton::Exit:
         port<BridgePort>().JniMessage(JavaRequest::ShowFullScreenAd);
-        startMainTheme();
+        GravensoleGame::getInstance()->startPlanetMusic();
         return GravensoleGame::getInstance()->setMiniGameVision(false);
     case MiniGameButton::Retry:
         port<BridgePort>().JniMessage(JavaRequest::ShowFullScreenAd);

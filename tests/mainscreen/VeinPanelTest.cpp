@@ -3,6 +3,8 @@
 #include "state/hEventManager.h"
 #include "state/hMissionManager.h"
 
+using testing::AnyOf;
+
 namespace {
 
 constexpr int64_t kFloor = 200;
@@ -69,15 +71,25 @@ TEST_F(VeinPanelTest, AnEndOnAnotherPlanetLeavesThisPanelAlone) {
     EXPECT_TRUE(reachableButton({HudButton::ScrollToDrill, "bottomarrow"}));
 }
 
+TEST_F(VeinPanelTest, MusicSwitchedBackOnIsTheDisturbances) {
+    startWithVeins(0);
+    popups().setPopupLayer(_popupKind::Option, true);
+    ASSERT_TRUE(driver.tapButton("bgmon"));
+    ASSERT_TRUE(driver.tapButton("bgmoff"));
+    EXPECT_EQ(driver.audio().music, soundFile(Sound::VeinMusic));
+}
+
 TEST_F(VeinPanelTest, ItWaitsUnpaidWhileThePlayerIsElsewhere) {
     startWithVeins(0);
     hud().removeVein(kPlanetVenus, true);
     const int64_t rubies = game().ruby;
     hud().planetMoveMent(kPlanetVenus);
     EXPECT_FALSE(shows(MainTag::VeinPanel));
+    EXPECT_THAT(driver.audio().music, AnyOf(soundFile(Sound::MainThemeA), soundFile(Sound::MainThemeB)));
     offerVideo(); // reaches for the button of the panel that has gone
     hud().planetMoveMent(kPlanetEarth);
     EXPECT_TRUE(shows(MainTag::VeinPanel));
+    EXPECT_EQ(driver.audio().music, soundFile(Sound::VeinMusic));
     EXPECT_EQ(game().ruby, rubies);
 }
 

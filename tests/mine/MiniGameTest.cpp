@@ -1,6 +1,7 @@
 #include "mine/MiniGameRules.h"
 #include "mine/miniGameLayer.h"
 #include "state/Sounds.h"
+#include "state/hEventManager.h"
 #include "tests/mine/MineFixture.h"
 
 namespace {
@@ -125,6 +126,19 @@ TEST(MiniGameRules, PayoutsAndMineralsAtTheEdgesOfTheirRanges) {
                                {200, 34, 2}, {300, 24, 3}, {400, 29, 3}, {900, 0, 8}, {900, 50, 0}};
     for (const auto& [score, roll, mineral] : minerals)
         EXPECT_EQ(minigame::mineralOf(score, roll), mineral) << score << ' ' << roll;
+}
+
+TEST_F(MiniGameTest, LeavingItGivesBackTheMusicOfTheDisturbanceOnScreen) {
+    startAtDepth(5, [](hGameControl& game) {
+        game.miniGameDelay = kNoTimer;
+        hEventManager::getInstance()->veinInfo[kStartPlanet] = {.veinKind = VeinKind::Coin, .coinReward = 10};
+    });
+    ASSERT_TRUE(shows(MainTag::VeinPanel));
+    driver.tap(kMachine);
+    ASSERT_TRUE(shows(MainTag::MiniGame));
+    ASSERT_TRUE(driver.waitUntil(isOver));
+    ASSERT_TRUE(driver.tapButton("btn_exit"));
+    EXPECT_EQ(driver.audio().music, soundFile(Sound::VeinMusic));
 }
 
 } // namespace

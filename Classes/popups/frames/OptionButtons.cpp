@@ -54,7 +54,9 @@ void switchMusic(MenuItem* button, bool on) {
     if (!on)
         hSound::getInstance()->Sound_StopBg();
     hGameControl::getInstance()->gameData_Save(_saveGameDataKind::SoundMusic, on ? 1 : 0);
-    if (on)
+    if (on && GravensoleGame::isInstance())
+        GravensoleGame::getInstance()->startPlanetMusic();
+    else if (on)
         startMainTheme();
 }
 
