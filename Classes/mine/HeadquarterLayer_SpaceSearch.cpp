@@ -70,6 +70,5 @@ void HeadquarterLayer::collectSpaceSearch() {
     refreshSpaceSearch();
     setBuilding_Delay(_buildingKind::Launcher, _buildType::ShuttleStarting);
 
-    const int searches = hMissionManager::getInstance()->raiseCounter(MissionCounter::SpaceSearches);
-    port<BridgePort>().setAchievementRecode(_achieveType::SpaceSearches, searches);
+    hMissionManager::getInstance()->raiseCounter(MissionCounter::SpaceSearches);
 }

@@ -130,8 +130,7 @@ void TunnelLayer::openChest() {
     auto* chest = groundSprite->getChildByTag<Skeleton>(FloorTag::EventSkeleton);
     playOnceAndRemove(chest, "open");
     showChestReward(chest, reward);
-    const int opened = hMissionManager::getInstance()->raiseCounter(MissionCounter::Chests);
-    port<BridgePort>().setAchievementRecode(_achieveType::ChestsOpened, opened);
+    hMissionManager::getInstance()->raiseCounter(MissionCounter::Chests);
 }
 
 void TunnelLayer::hitMeteor(MenuItem* meteor) {

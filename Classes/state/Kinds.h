@@ -208,6 +208,8 @@ enum class _saveGameDataKind {
     ChangeNum = 43,       // resource, or all
     SaveTime = 44,        //
     PackageOffer = 45,    //
+    // The options file again.
+    AchievementCounts = 46, //
 };
 
 enum class _userInfoKind {

@@ -31,7 +31,8 @@ public:
     // A planet's mission is asked for as its group plus the planet, as in `Mission::Depth + planet`; with `byPlanet`
     // off, Depth goes by the slot instead. Mission::MiniGame tests every tier.
     int64_t isMissionClear(Mission index, int64_t value, bool byPlanet = true);
-    // Counts one more, tests the counter's mission and saves. Answers the new count.
+    // Counts one more, tests the counter's mission and saves. Answers the new count. Chests and space searches
+    // are also counted in all, and the total reported to their achievement.
     int raiseCounter(MissionCounter which);
     // The whole test after a move to that planet, with its counter and its save.
     void checkPlanetVisit(_planetKind planet);
@@ -51,6 +52,9 @@ public:
     EnumArray<MissionCounter, int, kMissionCounterCount> counter{};
     int64_t goldEarned = 0;
     int64_t rubyEarned = 0;
+    // What the progressive achievements count. Unlike the counters, no reward sets these back.
+    int chestsInAll = 0;
+    int searchesInAll = 0;
 
 private:
     bool init();
@@ -58,4 +62,5 @@ private:
     bool clearMiniGameTiers(int64_t score);
     void refreshList();
     void reportAchievement() const;
+    void countInAll(MissionCounter which);
 };

@@ -124,6 +124,22 @@ TEST_F(MissionRules, ARewardStartsTheCountAfreshAlsoAfterARestart) {
     EXPECT_EQ(missions().getMissionReward(), 0);
 }
 
+TEST_F(MissionRules, TheAchievementsCountWhatNoRewardSetsBack) {
+    for (int chest = 0; chest < 3; ++chest)
+        missions().raiseCounter(MissionCounter::Chests);
+    for (int search = 0; search < 5; ++search)
+        missions().raiseCounter(MissionCounter::SpaceSearches);
+    missions().setRewardComplet(Mission::OpenChests);
+    missions().setRewardComplet(Mission::SpaceSearches);
+    restart();
+    missions().raiseCounter(MissionCounter::Chests);
+    missions().raiseCounter(MissionCounter::SpaceSearches);
+    EXPECT_EQ(missions().counter[MissionCounter::Chests], 1);
+    EXPECT_EQ(missions().counter[MissionCounter::SpaceSearches], 1);
+    EXPECT_EQ(screens.achievementProgress[_achieveType::ChestsOpened], 4);
+    EXPECT_EQ(screens.achievementProgress[_achieveType::SpaceSearches], 6);
+}
+
 TEST_F(MissionRules, AManagerCountIsKeptWhileItReachesTheNextTarget) {
     missions().counter[MissionCounter::ManagersEmployed] = 24;
     missions().raiseCounter(MissionCounter::ManagersEmployed);

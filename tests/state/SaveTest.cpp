@@ -47,6 +47,8 @@ protected:
         game->rubyDelayTime = 3;
         game->packageOfferState = PackageOffer::Second;
         missions->counter[MissionCounter::LabLevels] = 2;
+        missions->chestsInAll = 9;
+        missions->searchesInAll = 4;
         events->veinInfo[kPlanetMars] = {VeinKind::Coin, 4, 0.2f, 0, 1500};
         eventInfo* chest = addEvent(_eventKind::Chest, 25, kPlanetMars);
         chest->grade = 2;
@@ -58,7 +60,7 @@ protected:
 
     // Mars, and the fourth manager, resource and lesson, all have the index 3.
     void saveEverything() {
-        for (int kind = 0; kind <= toInt(Save::PackageOffer); ++kind)
+        for (int kind = 0; kind <= toInt(Save::AchievementCounts); ++kind)
             game->gameData_Save(static_cast<Save>(kind), 3);
         game->gameDatas_Save({Save::UnitInfo, Save::BonusInfo, {Save::SoundMusic, 0}});
     }
@@ -107,6 +109,8 @@ TEST_F(Saves, EverythingComesBackAfterARestart) {
     EXPECT_TRUE(before == *game);
     EXPECT_EQ(missions->mission, missionsBefore.mission);
     EXPECT_EQ(missions->counter, missionsBefore.counter);
+    EXPECT_EQ(missions->chestsInAll, 9);
+    EXPECT_EQ(missions->searchesInAll, 4);
     EXPECT_EQ(missions->goldEarned, 5'000'000'000);
     EXPECT_EQ(events->veinInfo[kPlanetMars], veinsBefore[kPlanetMars]);
     ASSERT_EQ(events->eventList[kPlanetMars].size(), 2);
@@ -163,6 +167,7 @@ TEST_F(Saves, KeysAndFormatsAreThoseOfThePlayersFiles) {
         {"eSaveKind_SpeedX2Time[3]", "599,"},
         {"eSaveKind_MiniGameMaxScore", "250,"},
         {"eSaveKind_RubyDelayTime", "3,"},
+        {"eSaveKind_AchieveCount", "9,4,"},
     };
     for (const auto& [key, value] : progress)
         EXPECT_EQ(saved(key), value) << key;
@@ -222,6 +227,23 @@ TEST_F(Saves, AFinishedSearchWaitsToBeCollectedButAStoppedOneRestarts) {
     game->gameData_Save(Save::Full);
     restart();
     EXPECT_EQ(game->spaceSearchRemaindTime[kStartPlanet], 0);
+}
+
+TEST_F(Saves, TheAchievementTotalsStartFromTheCountersAndNeverFallBelowThem) {
+    restartFrom(kProgressFileName, {{"eSaveKind_nMissionInfo", "7,0,0,0,3,0,0,0,0,0,0"}});
+    const struct {
+        const char* saved;
+        int chests;
+        int searches;
+    } cases[] = {{nullptr, 7, 3}, {"20,5,", 20, 5}, {"2,4,", 7, 4}, {"30", 30, 3}};
+    for (const auto& each : cases) {
+        Entries options = {{"eSaveKind_UUID", game->userId}};
+        if (each.saved)
+            options.emplace("eSaveKind_AchieveCount", each.saved);
+        restartFrom(kOptionsFileName, options);
+        EXPECT_EQ(missions->chestsInAll, each.chests) << (each.saved ? each.saved : "none");
+        EXPECT_EQ(missions->searchesInAll, each.searches) << (each.saved ? each.saved : "none");
+    }
 }
 
 TEST_F(Saves, AFieldOutOfRangeKeepsItsDefaultAndTheRestLoads) {

@@ -11,7 +11,7 @@ void saveEverything(hGameControl& game) {
     game.lastRuby = game.ruby;
     game.gameData_Save(Kind::ReviewCount, game.reviewCount);
     game.gameData_Save(Kind::RubyDelayTime, game.rubyDelayTime);
-    for (int number = toInt(Kind::UserId); number <= toInt(Kind::PackageOffer); ++number)
+    for (int number = toInt(Kind::UserId); number <= toInt(Kind::AchievementCounts); ++number)
         if (const auto kind = static_cast<Kind>(number); kind != Kind::ReviewCount && kind != Kind::RubyDelayTime)
             for (int index = 0; index < kMostEntries; ++index)
                 game.gameData_Save(kind, index);

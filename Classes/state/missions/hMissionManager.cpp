@@ -109,7 +109,18 @@ int hMissionManager::raiseCounter(MissionCounter which) {
     counter[which] = saturatingAdd(counter[which], 1);
     clearWhenReached(missionOfCounter(which), counter[which]);
     saveCounters();
+    countInAll(which);
     return counter[which];
+}
+
+void hMissionManager::countInAll(MissionCounter which) {
+    const bool chests = which == MissionCounter::Chests;
+    if (!chests && which != MissionCounter::SpaceSearches)
+        return;
+    int& total = chests ? chestsInAll : searchesInAll;
+    total = saturatingAdd(total, 1);
+    hGameControl::getInstance()->gameData_Save(_saveGameDataKind::AchievementCounts);
+    port<BridgePort>().setAchievementRecode(chests ? _achieveType::ChestsOpened : _achieveType::SpaceSearches, total);
 }
 
 void hMissionManager::checkPlanetVisit(_planetKind planet) {

@@ -25,6 +25,7 @@ inline constexpr const char* kMiniGameDelay = "eSaveKind_MiniGameDelay";
 inline constexpr const char* kMiniGameMaxScore = "eSaveKind_MiniGameMaxScore";
 inline constexpr const char* kRubyDelayTime = "eSaveKind_RubyDelayTime";
 inline constexpr const char* kUserState = "eSaveKind_UserState";
+inline constexpr const char* kAchievementCounts = "eSaveKind_AchieveCount";
 
 // The progress file.
 inline constexpr const char* kTutorial = "eSaveKind_Tutorial";

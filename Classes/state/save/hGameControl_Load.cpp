@@ -223,6 +223,17 @@ void loadSettings(const PropertyList& file, hGameControl& game) {
     record(file, savekey::kReviewCount).read(game.reviewCount, -1, kMaxCount);
 }
 
+// Files from before the totals were kept start them from the counters, which no reward had set back yet. A total
+// never stands below its counter, which may come from a progress file restored from another device.
+void loadAchievementCounts(const PropertyList& file) {
+    auto* missions = hMissionManager::getInstance();
+    int chests = 0;
+    int searches = 0;
+    record(file, savekey::kAchievementCounts).read(chests, 0, kMaxCount).read(searches, 0, kMaxCount);
+    missions->chestsInAll = std::max(chests, missions->counter[MissionCounter::Chests]);
+    missions->searchesInAll = std::max(searches, missions->counter[MissionCounter::SpaceSearches]);
+}
+
 void loadTimers(const PropertyList& file, hGameControl& game) {
     for (_planetKind planet = 0; planet < kPlanetCount; ++planet) {
         record(file, at(savekey::kBoosterTime, planet)).read(game.boosterTime[planet], kNoTimer, kMaxCount);
@@ -281,6 +292,7 @@ void hGameControl::etcGameData_Load() {
     // Made here in any case, as its timer starts with it.
     hEventManager::getInstance();
     const auto file = editedOptions_ ? editedOptions_ : optionsFile_.read();
+    loadAchievementCounts(file ? *file : PropertyList());
     if (!file)
         return;
     loadSettings(*file, *this);

@@ -211,6 +211,10 @@ void setOptionEntry(PropertyList& file, hGameControl& game, Save kind, int index
         return file.set(savekey::kMiniGameMaxScore, recordText(game.miniGameMaxScore));
     case Save::RubyDelayTime:
         return file.set(savekey::kRubyDelayTime, recordText(index));
+    case Save::AchievementCounts: {
+        const auto* missions = hMissionManager::getInstance();
+        return file.set(savekey::kAchievementCounts, recordText(missions->chestsInAll, missions->searchesInAll));
+    }
     default:
         return;
     }
@@ -251,7 +255,7 @@ bool isUnderWay(const Record& record) {
 } // namespace
 
 void hGameControl::gameData_Save(_saveGameDataKind kind, int index) {
-    if (kind >= Save::SoundEffect && kind <= Save::RubyDelayTime)
+    if ((kind >= Save::SoundEffect && kind <= Save::RubyDelayTime) || kind == Save::AchievementCounts)
         etcGameData_Save(kind, index);
     else if (kind >= Save::Tutorial && kind <= Save::PackageOffer)
         savedGameData_Save(kind, index);
