@@ -1,4 +1,6 @@
 // The rows that buy, make and finish a build, played by touch.
+#include "MyUtil/NumberFormat.h"
+#include "mine/GravensoleGame.h"
 #include "shell/hNetworkMessage.h"
 #include "state/MainTags.h"
 #include "tests/popups/RowFixture.h"
@@ -49,6 +51,38 @@ protected:
     void endVideo() {
         driver.sendBytes(JavaMessage::VideoWatched);
         driver.wait(0.2);
+    }
+
+    // The first item is at its top level, so that the second is for sale.
+    void startWithSecondItemForSale(Kind kind) {
+        startRich([kind](hGameControl& game) {
+            *game.getPropertyKindInfo(kind) = {0, BuildState::Buy, kNoTimer, kind == Kind::Car ? kNoLevel : 20};
+        });
+        open(kind);
+    }
+
+    void startNews(NewsKind kind, int percent, int seconds) {
+        game().newsKind = kind;
+        game().newsPercent = percent;
+        game().newsTimeLeft = seconds;
+        GravensoleGame::getInstance()->createNewsPannel();
+        driver.wait(1);
+    }
+
+    // The number on the second row's buy button, and the gold that a tap on it takes.
+    static std::string shownPrice(Kind kind) {
+        const auto button = rowButton(kind, 1, SlotCode::Buy);
+        for (const ScreenNode& node : screenNodes())
+            for (const engine::Node* up = node.node; button && up && node.type == ScreenNode::Type::Label;
+                 up = up->parent())
+                if (up == button->node)
+                    return node.text;
+        return "";
+    }
+    int64_t goldTakenByBuying(Kind kind) {
+        const int64_t before = game().coin;
+        tapRow(kind, 1, SlotCode::Buy);
+        return before - game().coin;
     }
 };
 
@@ -156,6 +190,54 @@ TEST_F(BuildRowTest, AVideoFinishesAShortBuildButNeverTheOneAfterIt) {
     game().equipInfo[kStartPlanet].item = 1;
     endVideo();
     EXPECT_EQ(game().equipInfo[kStartPlanet].state, BuildState::Building);
+}
+
+TEST_F(BuildRowTest, ANewsPriceIsShownAndChargedFromItsStartToItsEndAndNoLonger) {
+    const struct {
+        Kind list;
+        NewsKind cheaper;
+        NewsKind dearer;
+    } cases[] = {{Kind::Equip, NewsKind::EquipCheaper, NewsKind::EquipDearer},
+                 {Kind::Elevator, NewsKind::ElevatorCheaper, NewsKind::ElevatorDearer},
+                 {Kind::DrillHead, NewsKind::DrillHeadCheaper, NewsKind::DrillHeadDearer},
+                 {Kind::DrillBody, NewsKind::DrillBodyCheaper, NewsKind::DrillBodyDearer},
+                 {Kind::DrillTail, NewsKind::DrillTailCheaper, NewsKind::DrillTailDearer},
+                 {Kind::Car, NewsKind::CarCheaper, NewsKind::CarDearer}};
+    for (const auto& [list, cheaper, dearer] : cases) {
+        for (const auto& [news, percent] : {std::pair(cheaper, -20), std::pair(dearer, 20)}) {
+            SCOPED_TRACE(toInt(news));
+            // Bought while the news runs, it costs what the news says.
+            startWithSecondItemForSale(list);
+            const int64_t listed = data().partCost[getPopupPerCostKind(list)][1].cost;
+            const int64_t during = listed * (100 + percent) / 100;
+            startNews(news, percent, 60);
+            driver.wait(4); // the news's own panel covers the top of the list
+            const std::string shown = shownPrice(list);
+            const int64_t taken = goldTakenByBuying(list);
+            EXPECT_NEAR(taken, during, 1);
+            EXPECT_EQ(shown, getReduceWord(taken));
+
+            // Bought after its end, in the list that was open all along, it costs the listed price.
+            startWithSecondItemForSale(list);
+            startNews(news, percent, 3);
+            EXPECT_NE(shownPrice(list), getReduceWord(listed));
+            driver.wait(3);
+            ASSERT_EQ(game().newsKind, NewsKind::None);
+            EXPECT_EQ(shownPrice(list), getReduceWord(listed));
+            EXPECT_EQ(goldTakenByBuying(list), listed);
+        }
+    }
+}
+
+TEST_F(BuildRowTest, ARowWhosePriceHasChangedUnseenIsDrawnAgainBeforeItTakesAny) {
+    startWithSecondItemForSale(Kind::DrillHead);
+    const int64_t listed = data().partCost[CostKind::DrillHead][1].cost;
+    // As a news would, were the list not told.
+    game().newsKind = NewsKind::DrillHeadDearer;
+    game().setNewsInfoReNew(1.5f);
+    EXPECT_EQ(goldTakenByBuying(Kind::DrillHead), 0);
+    EXPECT_EQ(shownPrice(Kind::DrillHead), getReduceWord(listed * 3 / 2));
+    EXPECT_EQ(goldTakenByBuying(Kind::DrillHead), listed * 3 / 2);
 }
 
 TEST_F(BuildRowTest, TheBuildingsAndTheSpaceStepsLeadToANewPlanet) {

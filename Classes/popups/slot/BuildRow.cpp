@@ -41,13 +41,21 @@ int BuildRow::currentItem() const {
 
 void BuildRow::loadCost(const _costRelevant& listed) {
     const hGameData& data = gameData();
+    listed_ = listed;
     cost = listed;
     data.getBonusReckoning(BonusCard::BuildTime, cost.buildTime);
-    data.getBonusReckoning(BonusCard::BuildGold, cost.cost);
+    cost.cost = goldInForce();
     for (int& amount : cost.resourceAmount)
         data.getBonusReckoning(BonusCard::BuildResources, amount);
+}
+
+int64_t BuildRow::goldInForce() const {
+    const hGameData& data = gameData();
+    int64_t gold = listed_.cost;
+    data.getBonusReckoning(BonusCard::BuildGold, gold);
     if (const NewsKind news = priceNews(kind).good; news != NewsKind::None)
-        data.getNewsReckoning(news, cost.cost);
+        data.getNewsReckoning(news, gold);
+    return gold;
 }
 
 void BuildRow::setSlotPannelInfo(SlotPanel panel) {

@@ -17,6 +17,8 @@ protected:
     virtual int nextRow() const { return currentItem() + 1; }
     virtual bool pointsAtMakeButton() const;
     virtual void onBuildStarted() {}
+    // The gold price as the cards and the news make it now, which the one shown may no longer be.
+    virtual int64_t goldInForce() const;
 
     int currentItem() const;
     // Takes the row of a cost table, with the player's cards and the running news applied.
@@ -44,6 +46,7 @@ private:
     void requestVideo();
     void saveAndRebuild();
 
+    _costRelevant listed_{};
     BuildState shownState_ = BuildState::Leveling;
     engine::Weak<engine::MenuItem> videoButton_;
     engine::Weak<MYLabelPerChar> rubyPriceLabel, timeLabel;

@@ -43,8 +43,10 @@ bool BuildRow::pressOnlyEndsSpeech() const {
     return tutorialMode && GravensoleGame::isInstance() && !GravensoleGame::getInstance()->endTutorial_Speech();
 }
 
+// A row that shows another phase or another price than the one in force is drawn again before it takes a press.
 bool BuildRow::isOutdated() const {
-    return index != nextRow() || shownState_ != gameState().getBuildState(kind);
+    return index != nextRow() || shownState_ != gameState().getBuildState(kind) ||
+           (shownState_ == BuildState::Buy && cost.cost != goldInForce());
 }
 
 void BuildRow::onButton(SlotCode code, Node* sender) {

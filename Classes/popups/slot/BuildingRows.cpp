@@ -70,7 +70,7 @@ class SpaceRow final : public BuildRow {
             return false;
         // No card makes these cheaper.
         const _planetData& planet = gameData().planetData[slot];
-        cost.cost = planet.stageCost[index];
+        cost.cost = goldInForce();
         cost.buildTime = planet.stageTime[index];
         cost.resourceKind = planet.stageResourceKind[index];
         cost.resourceAmount = planet.stageResourceAmount[index];
@@ -96,6 +96,9 @@ class SpaceRow final : public BuildRow {
 
     void addSummary() override { describeBuilding(slotBg, kSpaceDescriptions[index], kWhite); }
     int nextRow() const override { return currentItem(); }
+    int64_t goldInForce() const override {
+        return gameData().planetData[planetSlot(gameState().nowPlanetKind)].stageCost[index];
+    }
     bool pointsAtMakeButton() const override { return false; }
 
     void onBuildStarted() override {

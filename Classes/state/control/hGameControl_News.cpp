@@ -96,12 +96,13 @@ void hGameControl::addNewsEffect() {
     }
 }
 
+// A list drawn during the news shows its prices, which must not outlive it.
 void hGameControl::destroyNewsEffect() {
     const NewsRule* rule = findNewsRule(newsKind);
     if (rule && rule->shown == NewsShown::Badge) {
         refreshFigures(rule->popup);
         port<PopupPort>().removeNewsBadge(rule->popup);
-    } else if (rule && rule->shown == NewsShown::TableBothWays) {
+    } else if (rule && rule->shown == NewsShown::Table) {
         port<PopupPort>().reloadNewsTable(rule->popup);
     }
 }

@@ -23,9 +23,8 @@ enum class NewsFigure {
 // How a news shows in its popup.
 enum class NewsShown {
     Nowhere,
-    Badge,         // a badge on the popup's figures
-    Table,         // the list's prices are redrawn when it starts
-    TableBothWays, // and again when it ends
+    Badge, // a badge on the popup's figures
+    Table, // the list's prices are redrawn when it starts and again when it ends
 };
 
 struct NewsRule {
