@@ -1,5 +1,6 @@
 // The rows that buy, make and finish a build, played by touch.
 #include "MyUtil/NumberFormat.h"
+#include "engine/skeleton/Skeleton.h"
 #include "mine/GravensoleGame.h"
 #include "shell/hNetworkMessage.h"
 #include "state/MainTags.h"
@@ -78,6 +79,13 @@ protected:
                 if (up == button->node)
                     return node.text;
         return "";
+    }
+    static bool showsNewsArrow(Kind kind) {
+        bool shown = false;
+        if (const auto button = rowButton(kind, 1, SlotCode::Buy))
+            button->node->forEachVisible(
+                [&](engine::Node& node) { shown = shown || dynamic_cast<engine::Skeleton*>(&node) != nullptr; });
+        return shown;
     }
     int64_t goldTakenByBuying(Kind kind) {
         const int64_t before = game().coin;
@@ -221,9 +229,11 @@ TEST_F(BuildRowTest, ANewsPriceIsShownAndChargedFromItsStartToItsEndAndNoLonger)
             startWithSecondItemForSale(list);
             startNews(news, percent, 3);
             EXPECT_NE(shownPrice(list), getReduceWord(listed));
+            EXPECT_TRUE(showsNewsArrow(list));
             driver.wait(3);
             ASSERT_EQ(game().newsKind, NewsKind::None);
             EXPECT_EQ(shownPrice(list), getReduceWord(listed));
+            EXPECT_FALSE(showsNewsArrow(list));
             EXPECT_EQ(goldTakenByBuying(list), listed);
         }
     }

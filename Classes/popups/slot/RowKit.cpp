@@ -52,6 +52,10 @@ void addNewsArrow(Node* parent, NewsPair news, Place place, float scale) {
     const NewsKind running = gameState().newsKind;
     if (running == NewsKind::None || (running != news.good && running != news.bad))
         return;
+    // Only while it changes the figure: not yet while its banner comes up, and no more as its lists are redrawn at
+    // its end.
+    if (gameState().getNewsState(running) == 1.0f)
+        return;
     Skeleton* arrow = addSkeleton(parent, "spine/news_effect", place);
     arrow->setAnimation(running == news.good ? "news_up" : "news_down", true);
     arrow->setScale(scale);
