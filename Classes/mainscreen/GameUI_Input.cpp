@@ -56,7 +56,8 @@ std::optional<Sound> pressSound(HudButton code) {
     }
 }
 
-// Closes the popup when one of its tabs is on top, and otherwise opens it at the tab that it showed last.
+// Closes the popup when one of its tabs is on top, and otherwise opens it at the tab that it showed last. Any shop
+// is put away first, the package tab too: left under the new popup, it would keep its key counter standing over it.
 void toggleBottomPopup(_popupKind family) {
     hPopupManager& popups = *hPopupManager::getInstance();
     if (popups.isPopupLayer(_popupKind::ShopGold) || popups.isPopupLayer(_popupKind::ShopRuby) ||

@@ -21,13 +21,23 @@ TEST_F(ButtonsTest, EachBottomButtonOpensAndClosesItsPopup) {
     }
 }
 
+// The package tab too: left open under the new popup, it would leave the key counter standing over it.
 TEST_F(ButtonsTest, ABottomButtonPutsTheShopAwayFirst) {
     startGame();
-    ASSERT_TRUE(driver.tapButton("game_btn_drillequip"));
-    ASSERT_TRUE(driver.tapButton({HudButton::AddRuby, "addcoin"}));
-    EXPECT_THAT(popups().popupStack, ElementsAre(_popupKind::DrillHead, _popupKind::ShopRuby));
-    ASSERT_TRUE(driver.tapButton("game_btn_unitequip"));
-    EXPECT_THAT(popups().popupStack, ElementsAre(_popupKind::Unit));
+    for (const bool packages : {false, true}) {
+        SCOPED_TRACE(packages);
+        popups().closeAllPopup();
+        ASSERT_TRUE(driver.tapButton("game_btn_drillequip"));
+        ASSERT_TRUE(driver.tapButton({HudButton::AddRuby, "addcoin"}));
+        if (packages) {
+            ASSERT_TRUE(driver.tapButton({PopupButton::PackageTab, "ta"}));
+        }
+        const _popupKind shop = packages ? _popupKind::ShopPackage : _popupKind::ShopRuby;
+        EXPECT_THAT(popups().popupStack, ElementsAre(_popupKind::DrillHead, shop));
+        ASSERT_TRUE(driver.tapButton("game_btn_unitequip"));
+        EXPECT_THAT(popups().popupStack, ElementsAre(_popupKind::Unit));
+        EXPECT_FALSE(showsPicture("top_keypanel"));
+    }
 }
 
 TEST_F(ButtonsTest, AButtonIsLockedUntilItsLessonIsDone) {
