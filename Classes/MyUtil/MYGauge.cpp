@@ -21,15 +21,21 @@ std::string getTimerText(int seconds, bool withHours) {
     return fmt::format("{:02}m{:02}s", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
 }
 
-MYGauge::MYGauge(const std::string& backgroundPicture, const std::string& barPicture, float maximum, bool fromLeft)
-    : maxValue(maximum), background(addChild(make<Sprite>(Texture::load(backgroundPicture)))),
-      bar(addChild(make<ProgressBar>(barPicture, fromLeft))) {
-    setSize(background->size());
-}
-
 MYGauge* MYGauge::createwithFileName(const std::string& backgroundPicture, const std::string& barPicture, float maximum,
                                      bool fromLeft) {
-    return make<MYGauge>(backgroundPicture, barPicture, maximum, fromLeft);
+    auto* gauge = make<MYGauge>();
+    return gauge->initwithFileName(backgroundPicture, barPicture, maximum, fromLeft) ? gauge : nullptr;
+}
+
+bool MYGauge::initwithFileName(const std::string& backgroundPicture, const std::string& barPicture, float maximum,
+                               bool fromLeft) {
+    if (!init())
+        return false;
+    maxValue = maximum;
+    background = addChild(make<Sprite>(Texture::load(backgroundPicture)));
+    bar = addChild(make<ProgressBar>(barPicture, fromLeft));
+    setSize(background->size());
+    return true;
 }
 
 void MYGauge::setPercentage(float percentage) {

@@ -15,9 +15,11 @@ std::string getTimerText(int seconds, bool withHours);
 // The centre of the background lies on the gauge's position, and its children are placed from there.
 class MYGauge : public engine::Layer {
 public:
-    MYGauge(const std::string& backgroundPicture, const std::string& barPicture, float maximum, bool fromLeft);
     static MYGauge* createwithFileName(const std::string& backgroundPicture, const std::string& barPicture,
                                        float maximum, bool fromLeft);
+    // The bar fills from its left end, or with `fromLeft` false from its right end.
+    bool initwithFileName(const std::string& backgroundPicture, const std::string& barPicture, float maximum,
+                          bool fromLeft);
 
     void setPercentage(float percentage);
     void setSecPercentage(int seconds, bool withHours);
@@ -28,7 +30,7 @@ public:
     void setLabel(MYLabelPerChar* label);
     void setLabelText(const std::string& text);
 
-    float maxValue;
+    float maxValue = 0;
     engine::Ref<engine::Sprite> background;
     engine::Ref<engine::ProgressBar> bar;
     engine::Ref<MYLabelPerChar> gaugeTimerLabel;

@@ -58,27 +58,44 @@ protected:
     }
 };
 
-MYLabelPerChar::MYLabelPerChar(const std::string& text, const DigitFont& font, Vec2 anchor, float spacing, float fadeIn)
-    : charLayer(make<CharLayer>()), font_(font), labelText(text), charSpacing(spacing), fadeInTime(fadeIn) {
-    charLayer->setAnchor(anchor);
-    addChild(charLayer.get());
-    redraw();
+MYLabelPerChar* MYLabelPerChar::create(const std::string& text, const std::vector<std::string>& pictures,
+                                       const std::string& charMap, Vec2 anchor, float spacing, float fadeIn) {
+    auto* label = make<MYLabelPerChar>();
+    label->initWithString(text, pictures, charMap, anchor, spacing, fadeIn);
+    return label;
 }
 
 MYLabelPerChar* MYLabelPerChar::create(const std::string& text, Digits digits, Vec2 anchor, float spacing,
                                        float fadeIn) {
-    return make<MYLabelPerChar>(text, digitFont(digits), anchor, spacing, fadeIn);
+    const DigitFont& font = digitFont(digits);
+    return create(text, font.pictures, font.charMap, anchor, spacing, fadeIn);
+}
+
+void MYLabelPerChar::initWithString(const std::string& text, const std::vector<std::string>& pictures,
+                                    const std::string& map, Vec2 anchor, float spacing, float fadeIn) {
+    charLayer = addChild(make<CharLayer>());
+    charTextures.clear();
+    for (const std::string& picture : pictures)
+        charTextures.emplace_back(Texture::load(picture));
+    labelText = text;
+    charMap = map;
+    charSpacing = spacing;
+    fadeInTime = fadeIn;
+    labelAnchor = anchor;
+    charLayer->setAnchor(labelAnchor);
+    drawnText.clear();
+    redraw();
 }
 
 void MYLabelPerChar::setString(const std::string& text) {
-    if (text == labelText && fadeOutTime == 0)
-        return;
     labelText = text;
     redraw();
 }
 
 void MYLabelPerChar::setLabelColor(Color color) {
-    charLayer->setColor(color);
+    labelColor = color;
+    drawnText.clear();
+    redraw();
 }
 
 void MYLabelPerChar::setFadeOut(float seconds) {
@@ -95,18 +112,22 @@ Rect MYLabelPerChar::textBoundsOnScreen() const {
 }
 
 void MYLabelPerChar::redraw() {
+    if (labelText == drawnText && fadeOutTime == 0)
+        return;
+    drawnText = labelText;
     charLayer->glyphs.clear();
     Size extent;
     for (const char character : labelText) {
-        const std::size_t index = font_.charMap.find(character);
+        const std::size_t index = charMap.find(character);
         if (index == std::string::npos) {
             extent.width += kMissingCharAdvance;
-        } else if (Texture* texture = index < font_.pictures.size() ? Texture::load(font_.pictures[index]) : nullptr) {
+        } else if (Texture* texture = index < charTextures.size() ? charTextures[index].get() : nullptr) {
             charLayer->glyphs.push_back({texture, extent.width});
             extent = {extent.width + texture->size().width + charSpacing, texture->size().height};
         }
     }
     charLayer->setSize(extent);
+    charLayer->setColor(labelColor);
 
     charLayer->stopAllActions();
     charLayer->setOpacity(fadeInTime > 0 && fadeOutTime == 0 ? 0 : kOpaque);

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Texture;
+}
+
 // Character i of the map is drawn with picture i.
 struct DigitFont {
     std::vector<std::string> pictures;
@@ -23,10 +27,15 @@ const DigitFont& digitFont(Digits digits);
 // The label itself has no size: `anchor` says which point of the drawn text lies on its position.
 class MYLabelPerChar : public engine::Node {
 public:
-    // The font must outlive the label.
-    MYLabelPerChar(const std::string& text, const DigitFont& font, engine::Vec2 anchor, float spacing, float fadeIn);
+    // Character i of `charMap` is drawn with `pictures[i]`.
+    static MYLabelPerChar* create(const std::string& text, const std::vector<std::string>& pictures,
+                                  const std::string& charMap, engine::Vec2 anchor = engine::kAnchorCentre,
+                                  float spacing = 0, float fadeIn = 0);
+    // With one of the game's own digit sets.
     static MYLabelPerChar* create(const std::string& text, Digits digits, engine::Vec2 anchor = engine::kAnchorCentre,
                                   float spacing = 0, float fadeIn = 0);
+    void initWithString(const std::string& text, const std::vector<std::string>& pictures, const std::string& map,
+                        engine::Vec2 anchor, float spacing, float fadeIn);
 
     const std::string& getString() const { return labelText; }
     void setString(const std::string& text);
@@ -40,12 +49,17 @@ public:
 private:
     class CharLayer;
 
+    // Does nothing when the text drawn is the text to show, unless the characters are fading out.
     void redraw();
 
     engine::Ref<CharLayer> charLayer;
-    const DigitFont& font_;
-    std::string labelText;
-    float charSpacing;
-    float fadeInTime;
+    engine::Color labelColor = engine::kWhite;
+    float fadeInTime = 0;
     float fadeOutTime = 0;
+    std::vector<engine::Ref<engine::Texture>> charTextures; // null where a picture is missing
+    std::string charMap;
+    std::string labelText;
+    std::string drawnText;
+    engine::Vec2 labelAnchor = engine::kAnchorCentre;
+    float charSpacing = 0;
 };

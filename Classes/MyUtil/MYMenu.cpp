@@ -15,6 +15,7 @@ MYMenu::MYMenu(const std::vector<MenuItem*>& items) : Menu(items) {
 }
 
 void MYMenu::unSelect() {
+    touching = false;
     unschedule(kRepeatTimer);
 }
 
@@ -26,6 +27,7 @@ MenuItem* MYMenu::itemAt(Vec2 point) const {
 
 void MYMenu::onTouchBegan(const Touch& touch) {
     Menu::onTouchBegan(touch);
+    touching = true;
     if (holdCallback)
         repeatAfter(kHoldDelay);
 }
@@ -33,7 +35,7 @@ void MYMenu::onTouchBegan(const Touch& touch) {
 void MYMenu::repeatAfter(double seconds) {
     scheduleOnce(kRepeatTimer, seconds, [this] {
         // A button that was hidden, or that the finger slid off before it began, must not spend the player's gold.
-        if (!isShown() || !selectedItem())
+        if (!touching || !isShown() || !selectedItem())
             return;
         repeatAfter(kRepeatInterval);
         repeating = true;

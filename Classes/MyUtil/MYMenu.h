@@ -3,12 +3,19 @@
 
 #include "engine/ui/Menu.h"
 
+#include <concepts>
+
 class MYMenu : public engine::Menu {
 public:
     using Callback = std::function<void(MYMenu* menu)>;
 
     explicit MYMenu(const std::vector<engine::MenuItem*>& items);
-    static MYMenu* createWithItem(engine::MenuItem* item) { return engine::make<MYMenu>(std::vector{item}); }
+    static MYMenu* createWithItem(engine::MenuItem* item) { return createWithArray({item}); }
+    static MYMenu* createWithArray(const std::vector<engine::MenuItem*>& items) { return engine::make<MYMenu>(items); }
+    template <std::same_as<engine::MenuItem>... Items>
+    static MYMenu* create(Items*... items) {
+        return createWithArray({items...});
+    }
 
     // Runs after half a second of holding, and from then on about thirty times a second.
     void settouchCallback(Callback callback) { holdCallback = std::move(callback); }
@@ -31,5 +38,6 @@ private:
 
     Callback holdCallback;
     Callback endCallback;
+    bool touching = false; // a touch that the menu took is down
     bool repeating = false;
 };

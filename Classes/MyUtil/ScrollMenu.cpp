@@ -19,8 +19,14 @@ bool ScrollMenu::acceptsTouch(Vec2 point) const {
     return point.y >= bandBottom && point.y <= bandTop && Menu::acceptsTouch(point);
 }
 
+void ScrollMenu::onTouchBegan(const Touch& touch) {
+    touchStart = touch.start;
+    Menu::onTouchBegan(touch);
+}
+
 void ScrollMenu::onTouchEnded(const Touch& touch) {
-    const Vec2 travel = touch.location - touch.start;
+    touchEnd = touch.location;
+    const Vec2 travel = touchEnd - touchStart;
     if (std::abs(travel.x) > kLongestTapTravel || std::abs(travel.y) > kLongestTapTravel)
         Menu::onTouchCancelled(touch);
     else

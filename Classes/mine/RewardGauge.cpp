@@ -19,9 +19,9 @@ float shareOf(int score) {
 
 } // namespace
 
-RewardGauge::RewardGauge()
-    : MYGauge("game/minigame/mini_empty_line.webp", "game/minigame/mini_gauge_full_line.webp", minigame::kTopScore,
-              true) {
+RewardGauge::RewardGauge() {
+    initwithFileName("game/minigame/mini_empty_line.webp", "game/minigame/mini_gauge_full_line.webp",
+                     minigame::kTopScore, true);
     for (std::size_t index = 0; index < kMarks.size(); ++index)
         addMark(index);
 }

@@ -82,6 +82,17 @@ TEST_F(Widgets, DigitsAdvanceByTheirPicturesAndAGapForAnUnknownCharacter) {
     EXPECT_EQ(label->textSize(), Size{});
 }
 
+TEST_F(Widgets, DigitsTakeTheirPicturesFromTheMapInOrder) {
+    const float small = pictureSize("num/snum_1.webp").width;
+    const float large = pictureSize("num/num_1.webp").width;
+    ASSERT_NE(small, large);
+    // The map is longer than the pictures: a character past them draws nothing and takes no room.
+    auto* label = MYLabelPerChar::create("b", {"num/snum_1.webp", "num/num_1.webp"}, "abc", kAnchorBottomLeft);
+    EXPECT_EQ(label->textSize().width, large);
+    label->setString("acb?a");
+    EXPECT_EQ(label->textSize().width, small + large + 5 + small);
+}
+
 TEST_F(Widgets, AGaugeShowsTimeLeft) {
     const struct {
         float maximum;
