@@ -3,6 +3,7 @@
 
 #include "MyUtil/ScreenKit.h"
 #include "mainscreen/HudIds.h"
+#include "state/BonusCard.h"
 #include "state/MainTags.h"
 #include "state/Ports.h"
 
@@ -87,6 +88,10 @@ public:
     void setCompleteBuild(_popupKind kind, _planetKind planet, int item) override;
     static engine::Node* getcompletImg(_popupKind kind, _planetKind planet, int item, float delay);
     void setDrillEffect(_popupKind kind, int item) override;
+    // Gives a part of the exchange its picture of now.
+    static void setDrillChange(engine::Sprite* part, _popupKind kind);
+    // Nothing when `parent` has no such child.
+    static void destroyNode(engine::Node* parent, engine::Id tag);
     bool setRestRewardPopup();
     void setRestBuildComplete(_popupKind kind, _planetKind planet, int item) override;
     bool setPopupRestBuildComplete() override;
@@ -108,6 +113,9 @@ public:
     bool endTutorial_Speech();
     void setFocusing(engine::Vec2 point, bool rect);
     void setFocusing_Delay(engine::Vec2 point, float delay, bool rect);
+    // What a delayed focus calls when its time comes.
+    void delayFocusIng_Rect(engine::Vec2 point);
+    void delayFocusIng_Circle(engine::Vec2 point);
     // The presses of HudButton::TutorialOverlay and TutorialFocus, once the dispatcher has played the click.
     void onTutorialOverlayTapped();
     void onTutorialFocusTapped();
@@ -115,6 +123,10 @@ public:
     // Bonus boxes and the two information panels (box/). A box's cards are drawn and saved as it opens, so that they
     // reach the disk together with its price.
     void setFullScreenAction(_actionKind kind, int cardClass = kDrawnClass);
+    // Lays out and turns the cards of the box on screen, once it has opened; nothing while none is shown.
+    void nextFullScreenAction();
+    // Turns the card face up.
+    static void setBonusBox(engine::Sprite* face, BonusCard card);
 
     engine::Weak<engine::Sprite> bottomPanel;
     engine::Weak<engine::MenuItem> buildButton, managerButton, carButton, unitButton, drillButton, missionButton;

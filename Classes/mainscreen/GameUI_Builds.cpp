@@ -106,10 +106,6 @@ Sprite* addOldDrill(Node* background, _popupKind finished) {
     return background->getChildByTag<Sprite>(finished);
 }
 
-void setDrillChange(Sprite* part, _popupKind kind) {
-    part->setPicture(itemPicture(kind, currentItem(kind)));
-}
-
 Action moveAndRest(Vec2 place) {
     return act::sequence(act::moveTo(0.3, place), act::delay(0.2));
 }
@@ -158,4 +154,8 @@ void GameUI::setDrillEffect(_popupKind kind, int /*item*/) {
                                        port<PopupPort>().reloadTable(kind, true);
                                        frame->removeFromParent();
                                    })));
+}
+
+void GameUI::setDrillChange(Sprite* part, _popupKind kind) {
+    part->setPicture(itemPicture(kind, currentItem(kind)));
 }

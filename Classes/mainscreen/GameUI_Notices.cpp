@@ -56,9 +56,14 @@ void GameUI::openBadNewsNotice() {
              MainTag::BadNewsNotice);
 }
 
+void GameUI::destroyNode(Node* parent, Id tag) {
+    if (parent)
+        parent->removeChildByTag(tag);
+}
+
 void GameUI::setMiniGameVision(bool open) {
     if (!open) {
-        removeChildByTag(MainTag::MiniGame);
+        destroyNode(this, MainTag::MiniGame);
         checkStartToturial();
     } else if (!hasChild(MainTag::MiniGame)) {
         addChild(makeAndInit<miniGameLayer>(), MainZ::MiniGame, MainTag::MiniGame);

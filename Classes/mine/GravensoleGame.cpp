@@ -153,7 +153,7 @@ void GravensoleGame::resetShownFloors() {
 }
 
 void GravensoleGame::destroyPopup(MainTag tag) {
-    removeChildByTag(tag);
+    destroyNode(this, tag);
 }
 
 void GravensoleGame::setScrollFirst() {

@@ -15,10 +15,10 @@ constexpr int paidCards(DealSize size) {
 }
 
 // The bonus points that one card of each class costs.
-inline constexpr std::array<int, kCardClassCount> cardChangeNeedBP = {30, 70, 170, 350, 700, 1500};
+inline constexpr std::array<int, kCardClassCount> cardChangeAddBP = {30, 70, 170, 350, 700, 1500};
 
 constexpr int tradePrice(int cardClass, DealSize size) {
-    return cardChangeNeedBP.at(static_cast<std::size_t>(cardClass)) * paidCards(size);
+    return cardChangeAddBP.at(static_cast<std::size_t>(cardClass)) * paidCards(size);
 }
 
 // Both draw, credit and save, and answer the cards with the rarest last.

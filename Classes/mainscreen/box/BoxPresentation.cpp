@@ -6,7 +6,6 @@
 #include "popups/bonus/CardPictures.h"
 #include "shell/hSound.h"
 #include "state/hGameControl.h"
-#include "state/hGameData.h"
 
 #include <algorithm>
 
@@ -38,17 +37,6 @@ constexpr std::array<Vec2, 11> kCardPlaces = {{
     // clang-format on
 }};
 
-// Turns the card face up.
-void setBonusBox(Sprite* face, BonusCard card) {
-    constexpr float kPointsY = 0.11f;
-    const int points = hGameData::getBonusPoint(hGameData::getCardClass(card));
-    face->setPicture(cardFacePicture(card));
-    addPicture(face, cardStarsPicture(card), at(0.5f, 0.92f));
-    addCardMotif(face, card, 0.583f);
-    addPicture(face, "game/popup/ingame_txt_bonuscard_bp.webp", at(0.3f, kPointsY));
-    addDigits(face, Digits::Small, std::to_string(points), at(0.7f, kPointsY).plus(0, -3), {.scale = 1.2f});
-}
-
 void addBalance(Node* parent, const std::string& picture, float x, const std::string& amount) {
     addDigits(addPicture(parent, picture, {x, 605.44f}), Digits::Small, amount, at(0.6f, 0.45f));
 }
@@ -69,7 +57,8 @@ void BoxPresentation::openBox(bool royal) {
     box->setTimeScale(kBoxTimeScale);
     box->setCompleteListener([this] {
         playEffect(Sound::CardsDealt);
-        nextFullScreenAction();
+        if (auto* screen = dynamic_cast<GameUI*>(parent()))
+            screen->nextFullScreenAction();
     });
 }
 
@@ -93,14 +82,14 @@ void BoxPresentation::addControls(_actionKind kind) {
     addButtonRow(controls, buttons, 55, {0, staging.buttonsY});
 }
 
-void BoxPresentation::nextFullScreenAction() {
+void BoxPresentation::dealCards() {
     const Staging& staging = isSingle() ? kSingleStaging : kMultipleStaging;
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         const Vec2 place = isSingle() ? kSingleCardPlace : kCardPlaces.at(i);
         Sprite* face = addPicture(this, "game/popup/ingame_img_bonuscard_back.webp", place - kScreen.centre());
         face->setScale(0.01f);
         face->runAction(act::sequence(act::scaleTo(staging.growSeconds, 1), act::scaleTo(staging.turnSeconds, -0.2f, 1),
-                                      act::call([face, card = cards_[i]] { setBonusBox(face, card); }),
+                                      act::call([face, card = cards_[i]] { GameUI::setBonusBox(face, card); }),
                                       act::scaleTo(0.1, 1)));
     }
 }

@@ -9,13 +9,13 @@
 class BoxPresentation : public engine::Node {
 public:
     BoxPresentation(_actionKind kind, std::vector<BonusCard> cards);
+    // Lays the cards out face down and turns them.
+    void dealCards();
 
 private:
     bool isSingle() const { return cards_.size() == 1; }
     void openBox(bool royal);
     void addControls(_actionKind kind);
-    // Lays the cards out face down and turns them.
-    void nextFullScreenAction();
 
     std::vector<BonusCard> cards_;
 };

@@ -3,8 +3,10 @@
 
 #include "mainscreen/box/BoxPresentation.h"
 #include "popups/DialogParts.h"
+#include "popups/bonus/CardPictures.h"
 #include "popups/hPopupManager.h"
 #include "state/CardDeals.h"
+#include "state/hGameData.h"
 
 using namespace engine;
 
@@ -43,6 +45,21 @@ void presentTrade(Node* screen, _actionKind kind, int cardClass, DealSize size) 
 }
 
 } // namespace
+
+void GameUI::nextFullScreenAction() {
+    if (auto* box = getChildByTag<BoxPresentation>(MainTag::BoxPresentation))
+        box->dealCards();
+}
+
+void GameUI::setBonusBox(Sprite* face, BonusCard card) {
+    constexpr float kPointsY = 0.11f;
+    const int points = hGameData::getBonusPoint(hGameData::getCardClass(card));
+    face->setPicture(cardFacePicture(card));
+    addPicture(face, cardStarsPicture(card), at(0.5f, 0.92f));
+    addCardMotif(face, card, 0.583f);
+    addPicture(face, "game/popup/ingame_txt_bonuscard_bp.webp", at(0.3f, kPointsY));
+    addDigits(face, Digits::Small, std::to_string(points), at(0.7f, kPointsY).plus(0, -3), {.scale = 1.2f});
+}
 
 void GameUI::setFullScreenAction(_actionKind kind, int cardClass) {
     using enum _actionKind;

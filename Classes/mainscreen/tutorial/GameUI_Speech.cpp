@@ -98,5 +98,13 @@ void GameUI::setFocusing_Delay(Vec2 point, float delay, bool rect) {
         setFocusing(point, rect);
     else if (tutorialTouchItem)
         addShade(tutorialTouchItem, kDarkShade, TutorialZ::Shade, TutorialTag::Focus)
-            ->runAfter(delay, [this, point, rect] { setFocusing(point, rect); });
+            ->runAfter(delay, [this, point, rect] { rect ? delayFocusIng_Rect(point) : delayFocusIng_Circle(point); });
+}
+
+void GameUI::delayFocusIng_Rect(Vec2 point) {
+    setFocusing(point, true);
+}
+
+void GameUI::delayFocusIng_Circle(Vec2 point) {
+    setFocusing(point, false);
 }
