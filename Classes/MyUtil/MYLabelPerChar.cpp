@@ -30,11 +30,11 @@ DigitFont makeFont(std::string_view prefix, std::string_view numbered,
 const DigitFont& digitFont(Digits digits) {
     // clang-format off
     static const auto* const kFonts = new std::vector{
-        makeFont("snum_", "0123456789,.ABCDE",
+        makeFont("snum_", kShortNumberMap,
                  {{'+', "snum_plus"}, {'-', "snum_minus"}, {'%', "snum_percent"}, {'/', "snum_slash"},
                   {':', "snum_colon"}, {'h', "snum_h"}, {'m', "snum_m"}, {'s', "snum_s"}, {'x', "snum_x"},
                   {'~', "snum_swungdash"}, {'K', "snum_km"}, {'k', "snum_km"}}),
-        makeFont("num_", "0123456789,.ABCDE",
+        makeFont("num_", kShortNumberMap,
                  {{'+', "num_plus"}, {'-', "num_minus"}, {'%', "num_percent"}, {'x', "num_x"}, {'X', "num_x"}}),
         makeFont("num_big_", "0123456789", {{',', "num_10"}, {'K', "num_big_km"}}),
     };
@@ -59,7 +59,7 @@ protected:
 };
 
 MYLabelPerChar* MYLabelPerChar::create(const std::string& text, const std::vector<std::string>& pictures,
-                                       const std::string& charMap, Vec2 anchor, float spacing, float fadeIn) {
+                                       std::string_view charMap, Vec2 anchor, float spacing, float fadeIn) {
     auto* label = make<MYLabelPerChar>();
     label->initWithString(text, pictures, charMap, anchor, spacing, fadeIn);
     return label;
@@ -72,7 +72,7 @@ MYLabelPerChar* MYLabelPerChar::create(const std::string& text, Digits digits, V
 }
 
 void MYLabelPerChar::initWithString(const std::string& text, const std::vector<std::string>& pictures,
-                                    const std::string& map, Vec2 anchor, float spacing, float fadeIn) {
+                                    std::string_view map, Vec2 anchor, float spacing, float fadeIn) {
     charLayer = addChild(make<CharLayer>());
     charTextures.clear();
     for (const std::string& picture : pictures)

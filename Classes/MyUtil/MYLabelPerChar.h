@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,9 @@ struct DigitFont {
     std::vector<std::string> pictures;
     std::string charMap;
 };
+
+// The characters of shortened and comma-grouped numbers, in the order of their numbered pictures.
+inline constexpr std::string_view kShortNumberMap = "0123456789,.ABCDE";
 
 enum class Digits {
     Small, // "num/snum_":    0123456789,.ABCDE + - % / : h m s x ~, and K or k for "km"
@@ -29,12 +33,12 @@ class MYLabelPerChar : public engine::Node {
 public:
     // Character i of `charMap` is drawn with `pictures[i]`.
     static MYLabelPerChar* create(const std::string& text, const std::vector<std::string>& pictures,
-                                  const std::string& charMap, engine::Vec2 anchor = engine::kAnchorCentre,
+                                  std::string_view charMap, engine::Vec2 anchor = engine::kAnchorCentre,
                                   float spacing = 0, float fadeIn = 0);
     // With one of the game's own digit sets.
     static MYLabelPerChar* create(const std::string& text, Digits digits, engine::Vec2 anchor = engine::kAnchorCentre,
                                   float spacing = 0, float fadeIn = 0);
-    void initWithString(const std::string& text, const std::vector<std::string>& pictures, const std::string& map,
+    void initWithString(const std::string& text, const std::vector<std::string>& pictures, std::string_view map,
                         engine::Vec2 anchor, float spacing, float fadeIn);
 
     const std::string& getString() const { return labelText; }

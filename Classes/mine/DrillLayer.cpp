@@ -17,6 +17,7 @@ namespace {
 enum class DrillZ { Tail = 1, Body = 2, Head = 3 };
 
 constexpr Size kDrillSize{288, 128};
+constexpr int kDigitPictureCount = 17;
 constexpr float kTicksPerSecond = 10; // a number shows the power per second, which is what the popups name
 
 struct DamageStyle {
@@ -57,6 +58,8 @@ void shake(Node* part, Vec2 swing, double seconds) {
 
 bool DrillLayer::init() {
     playEffect(Sound::DrillStart);
+    for (int picture = 0; picture < kDigitPictureCount; ++picture)
+        digitPictures.push_back(fmt::format("num/snum_{}.webp", picture));
     initDrillImg();
     initBooster();
     return true;
@@ -68,11 +71,11 @@ void DrillLayer::initDrillImg() {
 
     bodySprite = addPart(drillButton, _popupKind::DrillBody, kCentre, DrillZ::Body);
     const float bodyWidth = bodySprite->width();
-    Sprite* head = addPart(drillButton, _popupKind::DrillHead, kCentre.plus(-0.58f * bodyWidth, 5), DrillZ::Head);
-    Sprite* tail = addPart(drillButton, _popupKind::DrillTail, kCentre.plus(0.4f * bodyWidth, 0), DrillZ::Tail);
-    shake(head, {-3, 1}, 0.01);
+    headSprite = addPart(drillButton, _popupKind::DrillHead, kCentre.plus(-0.58f * bodyWidth, 5), DrillZ::Head);
+    tailSprite = addPart(drillButton, _popupKind::DrillTail, kCentre.plus(0.4f * bodyWidth, 0), DrillZ::Tail);
+    shake(headSprite, {-3, 1}, 0.01);
     shake(bodySprite, {0, 0.5f}, 0.1);
-    shake(tail, {0, 0.5f}, 0.1);
+    shake(tailSprite, {0, 0.5f}, 0.1);
 }
 
 void DrillLayer::onEnter() {
@@ -94,8 +97,11 @@ void DrillLayer::checkDrillDamage(float damage, CriticalKind critical) {
         return;
     const auto [color, extraScale, extraRise] = kDamageStyles[critical];
     const Vec2 start{-0.75f * bodySprite->width(), 5};
-    MYLabelPerChar* number = addDigits(this, Digits::Small, getReduceWord(saturate<int64_t>(shown * kTicksPerSecond)),
-                                       start, {.scale = 0.1f, .color = color}, DrillEffectZ::Damage, DrillTag::Damage);
+    auto* number = MYLabelPerChar::create(getReduceWord(saturate<int64_t>(shown * kTicksPerSecond)), digitPictures,
+                                          kShortNumberMap);
+    number->setScale(0.1f);
+    number->setLabelColor(color);
+    addAt(this, number, start, DrillEffectZ::Damage, DrillTag::Damage);
     number->runAction(
         act::sequence(act::together(act::scaleTo(0.1, 1.7f + extraScale), act::moveBy(0.1, {0, 40 + extraRise})),
                       act::scaleTo(0.05, 0.9f + extraScale), act::scaleTo(0.05, 1.05f + extraScale),

@@ -27,7 +27,7 @@ public:
     void ButtonCallback(engine::Node* sender) override;
 
     bool tutorialMode = false;
-    engine::Weak<engine::Sprite> bodySprite;
+    engine::Weak<engine::Sprite> headSprite, bodySprite, tailSprite;
     engine::Weak<engine::MenuItem> x2Button, x4Button;
 
 protected:
@@ -37,6 +37,7 @@ protected:
 
 private:
     void initDrillImg();
+    void setDrillCallback();
     void initBooster();
     void addBoosterButtons(BoosterKind running);
     void checkBooster();
@@ -46,4 +47,7 @@ private:
     engine::Weak<engine::MenuItem> drillButton;
     engine::Weak<engine::Sprite> boosterPanel, boosterBox;
     engine::Weak<MYGauge> boosterGauge;
+    engine::Weak<MYLabelPerChar> x4PriceLabel; // its user data is the price that a press pays
+    // The small digits and the letters of shortened numbers: all that the drill's numbers need.
+    std::vector<std::string> digitPictures;
 };

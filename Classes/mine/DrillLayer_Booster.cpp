@@ -113,7 +113,9 @@ void DrillLayer::addBoosterButtons(BoosterKind running) {
 
     x4Button = makeButton("game/ingame_drillbooster_x4btn.webp", DrillButton::RubyBooster);
     addPicture(x4Button, kSmallRubyPicture, at(0.2f, 0.3f))->setScale(0.8f);
-    addDigits(x4Button, Digits::Small, getReduceWord(x4Price()), at(0.6f, 0.3f));
+    x4PriceLabel = addAt(x4Button, MYLabelPerChar::create(getReduceWord(x4Price()), digitPictures, kShortNumberMap),
+                         at(0.6f, 0.3f));
+    x4PriceLabel->setUserData(x4Price());
     setButtonUsable(x4Button, running != BoosterKind::RubyX4);
 
     boosterPanel->removeChildByTag(BoosterTag::Buttons);
@@ -141,17 +143,20 @@ void DrillLayer::checkBooster() {
 
 void DrillLayer::buyRubyBooster() {
     const hGameControl::SaveBatch batch(game());
-    if (pay(Price::rubies(x4Price())))
+    if (pay(Price::rubies(x4PriceLabel->userData<int>())))
         grantBooster(BoosterKind::RubyX4);
+}
+
+void DrillLayer::setDrillCallback() {
+    // The sample lies on the lesson's overlay, which no popup may open under.
+    if (!tutorialMode)
+        openPopupAfterLesson(_popupKind::DrillHead, _tutorialKind::DrillParts);
 }
 
 void DrillLayer::ButtonCallback(Node* sender) {
     switch (sender->userData<DrillButton>()) {
     case DrillButton::Drill:
-        // The sample lies on the lesson's overlay, which no popup may open under.
-        if (!tutorialMode)
-            openPopupAfterLesson(_popupKind::DrillHead, _tutorialKind::DrillParts);
-        return;
+        return setDrillCallback();
     case DrillButton::RubyBooster:
         buyRubyBooster();
         break;

@@ -42,6 +42,8 @@ public:
     void setBuilding(_buildingKind kind, _buildType type) override;
     // A moment later, for a skeleton that asks for its own replacement.
     void setBuilding_Delay(_buildingKind kind, _buildType type);
+    // What the delay ends with: the building's node is replaced, and the construction sites stay.
+    void setBuilding_callback(_buildingKind kind, _buildType type);
     // Leaves a building that is already shown alone.
     void initBuilding(_buildingKind kind, _buildType type);
 

@@ -170,10 +170,12 @@ void HeadquarterLayer::removeBuilding(Kind kind) {
 }
 
 void HeadquarterLayer::setBuilding_Delay(Kind kind, Type type) {
-    runAfter(kReplacementDelay, [this, kind, type] {
-        topBackground->removeChildByTag(kind);
-        initBuilding(kind, type);
-    });
+    runAfter(kReplacementDelay, [this, kind, type] { setBuilding_callback(kind, type); });
+}
+
+void HeadquarterLayer::setBuilding_callback(Kind kind, Type type) {
+    topBackground->removeChildByTag(kind);
+    initBuilding(kind, type);
 }
 
 void HeadquarterLayer::followWith(Skeleton* skeleton, Kind kind, Type next) {

@@ -112,7 +112,7 @@ void TunnelLayer::initDrillLayer() {
     } else {
         setGround(rockPicture(landTile));
         addTunnel(0);
-        addAt(groundSprite, makeBoredRock(landTile), kCentre, FloorZ::Rock);
+        groundMask = addAt(groundSprite, makeBoredRock(landTile), kCentre, FloorZ::Rock);
     }
     drillLayer = addAt(groundSprite, makeAndInit<DrillLayer>(), at(0.55f, 0.5f), FloorZ::Drill);
     setBoosterEffect();

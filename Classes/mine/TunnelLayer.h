@@ -63,7 +63,9 @@ private:
     void resolveEvent();
     void destroyEvent_Callback();
 
-    engine::Ref<eventInfo> floorEvent; // null once it is resolved or has expired
+    engine::Ref<eventInfo> floorEvent;       // null once it has expired
+    bool eventResolved = false;              // taps have cleared the event, and take no more
+    engine::Weak<engine::Sprite> groundMask; // the rock with the drill's way in cut out, while no vein runs
     engine::Weak<engine::Skeleton> beltAnimation;
     engine::Weak<Elevator> elevator_;
 };

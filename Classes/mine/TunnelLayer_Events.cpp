@@ -94,7 +94,7 @@ void TunnelLayer::checkEvent() {
 // The event's button stays a moment longer, so that one tap too many does not open a popup.
 void TunnelLayer::resolveEvent() {
     hEventManager::getInstance()->removeEventQueue(kCurrentPlanet, floorIndex);
-    floorEvent = nullptr;
+    eventResolved = true;
     unschedule(kExpiryTimer);
     runAfter(kCleanUpSeconds, [this] { destroyEvent_Callback(); });
 }
@@ -105,7 +105,7 @@ void TunnelLayer::destroyEvent_Callback() {
 }
 
 void TunnelLayer::clearDebris() {
-    if (!floorEvent)
+    if (!floorEvent || eventResolved)
         return;
     const hGameControl::SaveBatch batch(*hGameControl::getInstance());
     playEffect(Sound::DebrisCleared);
@@ -116,7 +116,7 @@ void TunnelLayer::clearDebris() {
 }
 
 void TunnelLayer::openChest() {
-    if (!floorEvent)
+    if (!floorEvent || eventResolved)
         return;
     hGameControl& game = *hGameControl::getInstance();
     const hGameControl::SaveBatch batch(game);
@@ -134,7 +134,7 @@ void TunnelLayer::openChest() {
 }
 
 void TunnelLayer::hitMeteor(MenuItem* meteor) {
-    if (!floorEvent)
+    if (!floorEvent || eventResolved)
         return;
     hGameControl& game = *hGameControl::getInstance();
     const hGameControl::SaveBatch batch(game);

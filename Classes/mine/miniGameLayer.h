@@ -22,6 +22,7 @@ private:
     void moveRail(float speed);
     void swingHammer();
     void HammerCallback();
+    void HammerEndCallback();
     void smashStone(engine::Node* stone);
     void setOffBomb(engine::Node* bomb);
     void removeStone(engine::Node* stone);

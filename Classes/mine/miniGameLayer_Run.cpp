@@ -95,7 +95,11 @@ void miniGameLayer::swingHammer() {
     const Vec2 raised = hammer->position();
     hammer->runAction(act::sequence(act::moveTo(0.1, raised - Vec2{0, kHammerDrop}),
                                     act::call([this] { HammerCallback(); }), act::delay(0.01), act::moveTo(0.2, raised),
-                                    act::call([this] { hammerReady = true; })));
+                                    act::call([this] { HammerEndCallback(); })));
+}
+
+void miniGameLayer::HammerEndCallback() {
+    hammerReady = true;
 }
 
 void miniGameLayer::HammerCallback() {

@@ -49,7 +49,15 @@ MenuItem* makeResourceButton(const std::string& picture) {
 // One row of the list.
 class resourceInfoPannel : public Node {
 public:
-    explicit resourceInfoPannel(_resourceKind kind) : resourceKind(kind), shownAmount(wholeUnitsOf(kind)) {
+    static resourceInfoPannel* createwithKind(_resourceKind kind) {
+        auto* row = make<resourceInfoPannel>();
+        row->initwithKind(kind);
+        return row;
+    }
+
+    void initwithKind(_resourceKind kind) {
+        resourceKind = kind;
+        shownAmount = wholeUnitsOf(kind);
         MenuItem* row = makeResourceButton("game/game_img_resourceinfobg.webp");
         addScrollButton(this, row, row->size().centre());
         addPicture(row, mineralPicture(kind), at(0.12f, 0.5f))->setScale(0.35f);
@@ -64,8 +72,8 @@ public:
     }
 
 private:
-    _resourceKind resourceKind;
-    int64_t shownAmount;
+    _resourceKind resourceKind = kNoResource;
+    int64_t shownAmount = 0;
     Weak<MYLabelPerChar> amountLabel;
 };
 
@@ -77,7 +85,8 @@ bool resourceTableLayer::init() {
     showLoad(loadPercent());
 
     const Size viewSize{0.955f * panel->width(), 0.8f * panel->height()};
-    addAt(panel, make<TableView>(*this, viewSize), {5, 5}, kContentZ)->reloadData();
+    tableView = addAt(panel, make<TableView>(*this, viewSize), {5, 5}, kContentZ);
+    tableView->reloadData();
     schedule("checkResource", kCheckSeconds, [this] { checkResource(); });
     return true;
 }
@@ -92,7 +101,7 @@ Size resourceTableLayer::tableCellSizeForIndex(TableView*, int) {
 
 Node* resourceTableLayer::tableCellAtIndex(TableView*, int index) {
     if (!rows[index])
-        rows[index] = make<resourceInfoPannel>(index);
+        rows[index] = resourceInfoPannel::createwithKind(index);
     return rows[index];
 }
 

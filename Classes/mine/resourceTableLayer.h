@@ -21,6 +21,7 @@ private:
     void checkResource();
     void showLoad(double percent);
 
+    engine::Weak<engine::TableView> tableView;
     engine::Weak<MYLabelPerChar> percentLabel;
     engine::Weak<engine::Sprite> maxSprite;
     std::array<engine::Ref<resourceInfoPannel>, kResourceCount> rows; // each is built once, on first demand
