@@ -72,6 +72,8 @@ private:
     void payVideoReward();
     void presentGift(int rubies);
     void restoreFromCloud();
+    // The option screen's sign-in slide, a moment after the platform has told of a change.
+    void tempNextAction_resetOption();
 
     std::deque<_jniInfo> heldBack_;
     bool awaitingVideo_ = false;

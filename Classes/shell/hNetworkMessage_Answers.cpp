@@ -55,7 +55,7 @@ void hNetworkMessage::RiceiveGooglePlayMsg(std::span<const char> bytes) {
     case JavaMessage::SignInChanged:
         if (hasFlag) {
             signedIn = bytes[1] != 0;
-            runAfter(kHoldBackSeconds, screens::refreshSignIn);
+            runAfter(kHoldBackSeconds, [this] { tempNextAction_resetOption(); });
         }
         break;
     case JavaMessage::CloudRestored:
@@ -184,4 +184,8 @@ void hNetworkMessage::restoreFromCloud() {
     state->nowTutorialKind = _tutorialKind::None;
     state->setPlayGame(false);
     screens::rebuildMainScene();
+}
+
+void hNetworkMessage::tempNextAction_resetOption() {
+    screens::refreshSignIn();
 }

@@ -67,9 +67,9 @@ public:
     _planetKind resolvePlanet(_planetKind planet) const { return planet == kCurrentPlanet ? nowPlanetKind : planet; }
     int64_t getFloor(_planetKind planet = kCurrentPlanet) const { return deepInfo[resolvePlanet(planet)].floor; }
     bool isPlanetOpen(_planetKind planet) const { return getFloor(planet) != kClosedFloor; }
-    _propertyInfo* getPropertyKindInfo(_popupKind kind, _planetKind planet = kCurrentPlanet);
-    const _propertyInfo* getPropertyKindInfo(_popupKind kind, _planetKind planet = kCurrentPlanet) const;
-    static _saveGameDataKind getgameDataAsPopupKind(_popupKind kind);
+    _propertyInfo* getPropertyKindInfo(_popupKind popupKind, _planetKind planet = kCurrentPlanet);
+    const _propertyInfo* getPropertyKindInfo(_popupKind popupKind, _planetKind planet = kCurrentPlanet) const;
+    static _saveGameDataKind getgameDataAsPopupKind(_popupKind popupKind);
     int getState(_popupKind kind, StateField field, _planetKind planet = kCurrentPlanet) const;
     BuildState getBuildState(_popupKind kind, _planetKind planet = kCurrentPlanet) const;
     int getNowLv(_popupKind kind, _planetKind planet = kCurrentPlanet) const;

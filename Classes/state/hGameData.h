@@ -35,7 +35,7 @@ public:
     // Items. A kind without levels, or an item or level outside the table, answers zeros.
     _upgradeInfo getUpgradeInfo(_popupKind kind, int classIndex) const;
     float getAbility(_popupKind kind, int classIndex, int level) const;
-    int64_t getUpgradeCost(CostKind kind, int classIndex, int level) const;
+    int64_t getUpgradeCost(CostKind costKind, int classIndex, int level) const;
 
     // Texts, in the language current at the call.
     std::string getLocalizingName15(_localizingKind text) const;

@@ -107,9 +107,9 @@ void hGameControl::refreshDerivedValues() {
     resetMainQuestProgress(false);
 }
 
-const _propertyInfo* hGameControl::getPropertyKindInfo(_popupKind kind, _planetKind planet) const {
+const _propertyInfo* hGameControl::getPropertyKindInfo(_popupKind popupKind, _planetKind planet) const {
     planet = resolvePlanet(planet);
-    switch (kind) {
+    switch (popupKind) {
     case _popupKind::DrillHead:
         return &drillHeadInfo[planet];
     case _popupKind::DrillBody:
@@ -129,11 +129,11 @@ const _propertyInfo* hGameControl::getPropertyKindInfo(_popupKind kind, _planetK
     }
 }
 
-_propertyInfo* hGameControl::getPropertyKindInfo(_popupKind kind, _planetKind planet) {
-    return const_cast<_propertyInfo*>(std::as_const(*this).getPropertyKindInfo(kind, planet));
+_propertyInfo* hGameControl::getPropertyKindInfo(_popupKind popupKind, _planetKind planet) {
+    return const_cast<_propertyInfo*>(std::as_const(*this).getPropertyKindInfo(popupKind, planet));
 }
 
-_saveGameDataKind hGameControl::getgameDataAsPopupKind(_popupKind kind) {
+_saveGameDataKind hGameControl::getgameDataAsPopupKind(_popupKind popupKind) {
     constexpr std::pair<_popupKind, Save> kSaveKinds[] = {
         {_popupKind::DrillHead, Save::DrillHead},
         {_popupKind::DrillBody, Save::DrillBody},
@@ -152,7 +152,7 @@ _saveGameDataKind hGameControl::getgameDataAsPopupKind(_popupKind kind) {
         {_popupKind::AdvanceLab, Save::AdvanceLab},
     };
     for (const auto& [popup, save] : kSaveKinds)
-        if (popup == kind)
+        if (popup == popupKind)
             return save;
     return Save::None;
 }

@@ -71,7 +71,8 @@ float hGameData::getAbility(_popupKind kind, int classIndex, int level) const {
     return info.firstAbility + info.addAbility * static_cast<float>(level);
 }
 
-int64_t hGameData::getUpgradeCost(CostKind kind, int classIndex, int level) const {
-    const bool inTable = toInt(kind) < kLeveledKindCount && isItem(classIndex) && level >= 0 && level < kMaxItemLevel;
-    return inTable ? upgradeInfo[kind][classIndex].levelCost[level] : 0;
+int64_t hGameData::getUpgradeCost(CostKind costKind, int classIndex, int level) const {
+    const bool inTable =
+        toInt(costKind) < kLeveledKindCount && isItem(classIndex) && level >= 0 && level < kMaxItemLevel;
+    return inTable ? upgradeInfo[costKind][classIndex].levelCost[level] : 0;
 }
