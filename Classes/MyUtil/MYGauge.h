@@ -17,9 +17,6 @@ class MYGauge : public engine::Layer {
 public:
     static MYGauge* createwithFileName(const std::string& backgroundPicture, const std::string& barPicture,
                                        float maximum, bool fromLeft);
-    // The bar fills from its left end, or with `fromLeft` false from its right end.
-    bool initwithFileName(const std::string& backgroundPicture, const std::string& barPicture, float maximum,
-                          bool fromLeft);
 
     void setPercentage(float percentage);
     void setSecPercentage(int seconds, bool withHours);
@@ -36,6 +33,11 @@ public:
     engine::Ref<MYLabelPerChar> gaugeTimerLabel;
     engine::Ref<MYLabelPerChar> gaugePercentLabel;
     engine::Ref<MYLabelPerChar> extraLabel;
+
+protected:
+    // The bar fills from its left end, or with `fromLeft` false from its right end.
+    bool initwithFileName(const std::string& backgroundPicture, const std::string& barPicture, float maximum,
+                          bool fromLeft);
 
 private:
     MYLabelPerChar* addOwnLabel(engine::Align align);

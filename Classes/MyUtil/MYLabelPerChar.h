@@ -38,8 +38,6 @@ public:
     // With one of the game's own digit sets.
     static MYLabelPerChar* create(const std::string& text, Digits digits, engine::Vec2 anchor = engine::kAnchorCentre,
                                   float spacing = 0, float fadeIn = 0);
-    void initWithString(const std::string& text, const std::vector<std::string>& pictures, std::string_view map,
-                        engine::Vec2 anchor, float spacing, float fadeIn);
 
     const std::string& getString() const { return labelText; }
     void setString(const std::string& text);
@@ -52,6 +50,9 @@ public:
 
 private:
     class CharLayer;
+
+    void initWithString(const std::string& text, const std::vector<std::string>& pictures, std::string_view map,
+                        engine::Vec2 anchor, float spacing, float fadeIn);
 
     // Does nothing when the text drawn is the text to show, unless the characters are fading out.
     void redraw();
