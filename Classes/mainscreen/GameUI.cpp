@@ -3,6 +3,7 @@
 
 #include "MyUtil/NumberFormat.h"
 #include "MyUtil/Pictures.h"
+#include "engine/scene/KeyListener.h"
 #include "mainscreen/HudParts.h"
 #include "mine/resourceTableLayer.h"
 #include "popups/hPopupManager.h"
@@ -83,7 +84,7 @@ bool GameUI::init() {
         return false;
     attachPort<HudPort>(this);
     startMainTheme();
-    setKeysEnabled(true);
+    keyListener = addChild(make<KeyListener>(*this));
 
     addBackground(this);
     setPlanetUI();

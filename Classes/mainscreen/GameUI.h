@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class KeyListener;
+}
+
 class MYGauge;
 class hPopupManager;
 class resourceTableLayer;
@@ -140,6 +144,7 @@ public:
     int64_t restRewardAmount = 0;
     std::vector<FinishedBuild> restBuildQueue;
 
+    engine::Weak<engine::KeyListener> keyListener;    // hands the back key to onKeyReleased
     engine::Weak<engine::MenuItem> tutorialTouchItem; // null while no lesson shows
     engine::Weak<engine::Label> tutorialSpeechLabel;
     std::string tutorialSpeechText;
