@@ -352,6 +352,19 @@ TEST_F(FloorTest, AMainSceneBuiltDuringTheReturnIsReplacedSoonAfter) {
     EXPECT_TRUE(shows(MainTag::ReturnNotice));
 }
 
+// After a scroll upwards the floor built last is the top one in view; the bottom one follows the storage too.
+TEST_F(FloorTest, EveryFloorInViewIdlesWhenTheStorageFills) {
+    startAtDepth(60);
+    mine().setScrollLast();
+    driver.drag({360, 900}, {360, 600}, 0.2);
+    driver.wait(2);
+    ASSERT_EQ(mine().floorTable->shownCells().size(), 7U);
+    game().resourceNum[0] = 2.0 * static_cast<double>(game().gettotalLoadage());
+    driver.wait(0.2);
+    EXPECT_THAT(animationsOf("spine/character"), SizeIs(7 * kUnitSlotCount));
+    EXPECT_THAT(animationsOf("spine/character"), Each("idle"));
+}
+
 TEST_F(FloorTest, ScrollingDeepDownKeepsOnlyTheFloorsInView) {
     startAtDepth(3000);
     mine().setScrollLast();
