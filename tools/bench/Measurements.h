@@ -12,9 +12,10 @@ Figures measureDepth(const std::string& directory, const Effort& effort);
 
 // first_frame_at: the moment, by nowMs(), at which the logo has been rasterised.
 Figures measureLaunch(const std::string& directory, const Effort& effort);
-// Opens every screen for the first time: peak_mb, and each step's slowest update and slowest drawing.
+// Opens every screen for the first time: peak_mb, and each step's slowest update, slowest drawing and first frame.
 Figures measureTour(const std::string& directory, const Effort& effort);
 inline constexpr std::string_view kUpdatePrefix = "update:";
 inline constexpr std::string_view kDrawingPrefix = "drawing:";
+inline constexpr std::string_view kFirstFramePrefix = "first:";
 // Eight hours of play after a first one: growth_mb.
 Figures measureGrowth(const std::string& directory, const Effort& effort);

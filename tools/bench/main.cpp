@@ -104,6 +104,7 @@ void measureAll(bool quick) {
     const Figures tour = medians(tours);
     print("hitch_ms", reportSlowest(tour, kUpdatePrefix));
     reportSlowest(tour, kDrawingPrefix);
+    print("first_frame_ms", reportSlowest(tour, kFirstFramePrefix));
     print("launch_ms", median(launches));
     print("peak_mb", tour.at("peak_mb"));
     print("growth_mb", measureInNewProcess(kGrowth, quick).at("growth_mb"));
