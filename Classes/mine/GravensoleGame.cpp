@@ -1,10 +1,13 @@
 #include "mine/GravensoleGame.h"
 
+#include "mine/ScreensAhead.h"
+
 #include "engine/core/Instance.h"
 #include "engine/scene/Director.h"
 #include "mainscreen/tutorial/Lessons.h"
 #include "mine/DrillLayer.h"
 #include "mine/HeadquarterLayer.h"
+#include "mine/ScreensAhead.h"
 #include "mine/TunnelLayer.h"
 #include "mine/restRewardScene.h"
 #include "popups/hPopupManager.h"
@@ -74,6 +77,7 @@ bool GravensoleGame::init() {
     floorTable->reloadData();
     floorTable->setTouchEnabled(hPopupManager::getInstance()->popupStack.empty());
     attachPort<MinePort>(this);
+    decodeScreensAhead();
     return true;
 }
 

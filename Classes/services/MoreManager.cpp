@@ -1,6 +1,7 @@
 #include "services/MoreManager.h"
 
 #include "engine/graphics/Image.h"
+#include "engine/graphics/PicturesAhead.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Random.h"
@@ -171,6 +172,18 @@ void MoreManager::package_install_check() {
         icon.state = installed ? _IconInfo::State::Installed : _IconInfo::State::NotInstalled;
     }
     listReady = true;
+    // The scene may be opened at any moment from now on. Its pictures are not loaded yet, as it checks that they are
+    // still there when it opens.
+    std::vector<PictureFile> pictures;
+    const auto add = [&pictures](const std::string& path) {
+        if (const auto size = readImageSize(path))
+            pictures.push_back({path, *size});
+    };
+    for (const _MoreEtcInfo& picture : g_etcInfo)
+        add(picture.path);
+    for (const _IconInfo& icon : icons)
+        add(icon.image);
+    decodeAhead(pictures);
 }
 
 bool MoreManager::isMoreViewOk() {

@@ -1,7 +1,9 @@
-// Picture files through SDL_image. Sizes come from the headers, so that laying out a screen decodes nothing.
+// Picture files: WebP through libwebp, the others through SDL_image. Sizes come from the headers, so that laying out a
+// screen decodes nothing.
 #include "engine/graphics/Image.h"
 
 #include <SDL_image.h>
+#include <webp/decode.h>
 
 #include <climits>
 #include <cstring>
@@ -115,9 +117,41 @@ std::optional<Size> readImageSize(const std::string& path) {
     return Size{static_cast<float>(sides.width), static_cast<float>(sides.height)};
 }
 
+namespace {
+
+// libwebp keeps no state between calls, so this may run on any thread.
+std::optional<Image> readWebp(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    int width = 0;
+    int height = 0;
+    if (!WebPGetInfo(data, bytes.size(), &width, &height))
+        return std::nullopt;
+    Image image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    // Bytes in the order B, G, R, A are 0xAARRGGBB on a little-endian processor, as on every phone the game runs on.
+    const int stride = width * 4;
+    if (!WebPDecodeBGRAInto(data, bytes.size(), reinterpret_cast<std::uint8_t*>(image.pixels.data()),
+                            image.pixels.size() * 4, stride))
+        return std::nullopt;
+    for (std::uint32_t& pixel : image.pixels)
+        pixel = premultiplied(pixel);
+    return image;
+}
+
+} // namespace
+
+bool decodesOnAnyThread(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string header = readAt(file, 0, kWebpChunk.offset);
+    return header.starts_with("RIFF") && at(header, kRiffForm) == "WEBP";
+}
+
 std::optional<Image> readImage(const std::string& path) {
     if (!readImageSize(path))
         return std::nullopt;
+    if (decodesOnAnyThread(path))
+        return readWebp(path);
     const Surface decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
     const Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
                           SDL_FreeSurface);

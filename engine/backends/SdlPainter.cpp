@@ -1,6 +1,7 @@
 #include "engine/backends/SdlPainter.h"
 
 #include "engine/core/Log.h"
+#include "engine/graphics/PicturesAhead.h"
 
 #include <algorithm>
 #include <array>
@@ -108,6 +109,12 @@ SDL_Rect wholePixels(const Rect& rect) {
     const auto rounded = [](float value) { return static_cast<int>(std::lround(value)); };
     return {rounded(rect.x), rounded(rect.y), rounded(rect.right()) - rounded(rect.x),
             rounded(rect.top()) - rounded(rect.y)};
+}
+
+// A picture that the worker has decoded ahead spares the frame its decoding.
+std::optional<Image> decoded(const std::string& path) {
+    std::optional<Image> image = takeDecodedAhead(path);
+    return image ? image : readImage(path);
 }
 
 } // namespace
@@ -237,7 +244,7 @@ const SdlPainter::Upload& SdlPainter::uploadOf(Texture& texture) {
             }
         } else if (const auto* text = std::get_if<TextBlock>(&texture.source())) {
             uploadImage(rasteriseText(*text), upload, Sharing::OwnTexture);
-        } else if (const auto image = readImage(std::get<Texture::File>(texture.source()).path)) {
+        } else if (const auto image = decoded(std::get<Texture::File>(texture.source()).path)) {
             uploadImage(*image, upload, Sharing::MayShare);
         } else {
             logOnce("cannot decode " + texture.name());

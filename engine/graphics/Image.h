@@ -21,6 +21,8 @@ struct Image {
 // From the file's header alone. Nothing for a file that is no WebP, PNG or JPEG picture of a sane size.
 std::optional<Size> readImageSize(const std::string& path);
 std::optional<Image> readImage(const std::string& path);
+// Whether readImage may decode the file on a thread of its own: true of WebP pictures, whose decoder keeps no state.
+bool decodesOnAnyThread(const std::string& path);
 bool writePng(const Image& image, const std::string& path);
 
 } // namespace engine

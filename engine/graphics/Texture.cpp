@@ -1,5 +1,6 @@
 #include "engine/graphics/Texture.h"
 
+#include "engine/graphics/PicturesAhead.h"
 #include "engine/platform/Files.h"
 
 #include <unordered_map>
@@ -34,8 +35,17 @@ Texture* Texture::loadIfPresent(const std::string& name) {
     return cache[name] = makeRef<Texture>(*size, File{name, path});
 }
 
+void Texture::decodeAhead(const std::vector<std::string>& names) {
+    std::vector<PictureFile> pictures;
+    for (const std::string& name : names)
+        if (const Texture* texture = load(name))
+            pictures.push_back({std::get<File>(texture->source()).path, texture->size()});
+    engine::decodeAhead(pictures);
+}
+
 void Texture::clearCache() {
     cache.clear();
+    clearDecodedAhead();
 }
 
 } // namespace engine

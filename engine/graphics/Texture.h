@@ -28,6 +28,8 @@ public:
     static Texture* load(const std::string& name);
     // The same for a picture that need not exist, so nothing is noted.
     static Texture* loadIfPresent(const std::string& name);
+    // Loads the pictures and has their pixels decoded ahead, in this order, for screens that are yet to be shown.
+    static void decodeAhead(const std::vector<std::string>& names);
     static void clearCache();
 
 private:
