@@ -1,18 +1,28 @@
 #include "mine/ScreensAhead.h"
 
+#include "MyUtil/Pictures.h"
 #include "engine/graphics/Texture.h"
 #include "popups/PopupFamily.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// Besides the popup frames, what takes longest to decode on each screen's first frame: the popups' rows and panels, the
-// notices, the box presentation and the mini-game.
-constexpr const char* kLargePictures[] = {
+// What most rows of the popups show.
+constexpr const char* kRowPictures[] = {
     "game/popup/popup_btn_lock.webp",
     "game/popup/popup_img_unitbg.webp",
     "game/popup/popup_img_sellpannel0.webp",
+    kPriceButtonPicture,
+    kOneLineButtonPicture,
+    kSmallButtonPicture,
+    kCompleteButtonPicture,
+};
+
+// What takes longest to decode on the first frame of the other screens: the notices, the box presentation, the
+// popups' panels and the mini-game.
+constexpr const char* kLargePictures[] = {
     "spine/offline_reward.webp",
     "game/popup/ingame_img_bonusbox_normal.webp",
     "game/popup/ingame_img_bonusbox_special.webp",
@@ -29,25 +39,35 @@ constexpr const char* kLargePictures[] = {
     "game/minigame/mini_rail.webp",
 };
 
-// Each family's frame and the cursor that points at its button, in the order of the popup kinds.
-std::vector<std::string> framePictures() {
-    std::vector<std::string> names;
-    const auto add = [&](const char* name) {
-        if (name && std::ranges::find(names, name) == names.end())
-            names.emplace_back(name);
+// The popups in the order of their kinds: each family's frame and the cursor that points at its button, and the items
+// of a series, all twenty of which may have a row.
+std::vector<std::string> popupPictures() {
+    std::vector<std::string> names(std::begin(kRowPictures), std::end(kRowPictures));
+    const auto add = [&](const std::string& name) {
+        if (!name.empty() && std::ranges::find(names, name) == names.end())
+            names.push_back(name);
     };
-    for (int kind = toInt(_popupKind::Mission); kind < kPopupKindCount; ++kind)
-        if (const PopupFamily* family = familyOf(static_cast<_popupKind>(kind))) {
+    for (int number = toInt(_popupKind::Mission); number < kPopupKindCount; ++number) {
+        const auto kind = static_cast<_popupKind>(number);
+        if (const PopupFamily* family = familyOf(kind)) {
             add(family->look.background);
-            add(family->look.cursor);
+            add(family->look.cursor ? family->look.cursor : "");
         }
+        if (isPart(kind) || kind == _popupKind::Car)
+            for (int item = 0; item < kItemCount; ++item)
+                add(itemPicture(kind, item));
+    }
     return names;
 }
 
 } // namespace
 
 void decodeScreensAhead() {
-    std::vector<std::string> names = framePictures();
+    // A new main scene after a long absence finds the pictures decoded or uploaded already.
+    static bool asked = false;
+    if (std::exchange(asked, true))
+        return;
+    std::vector<std::string> names = popupPictures();
     names.insert(names.end(), std::begin(kLargePictures), std::end(kLargePictures));
     engine::Texture::decodeAhead(names);
 }

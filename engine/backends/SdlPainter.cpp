@@ -69,28 +69,6 @@ Rect toLocal(const Transform& upright, const Rect& rect) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
 }
 
-// With one transparent pixel around it, so that filtering still softens the edges.
-SDL_Rect inkedPart(const Image& image) {
-    int left = image.width;
-    int right = -1;
-    int top = image.height;
-    int bottom = -1;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            if (image.at(x, y) == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = y;
-        }
-    }
-    const SDL_Rect padded{left - 1, top - 1, right - left + 3, bottom - top + 3};
-    const SDL_Rect whole{0, 0, image.width, image.height};
-    SDL_Rect part{};
-    return right >= 0 && SDL_IntersectRect(&padded, &whole, &part) ? part : SDL_Rect{};
-}
-
 SDL_BlendMode blendModeOf(Blend blend) {
     constexpr std::array kFactors{SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                   SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR};
@@ -111,10 +89,15 @@ SDL_Rect wholePixels(const Rect& rect) {
             rounded(rect.top()) - rounded(rect.y)};
 }
 
-// A picture that the worker has decoded ahead spares the frame its decoding.
-std::optional<Image> decoded(const std::string& path) {
-    std::optional<Image> image = takeDecodedAhead(path);
-    return image ? image : readImage(path);
+// A picture that the worker has decoded ahead spares the frame its decoding and the look at its pixels.
+std::optional<DecodedPicture> decoded(const std::string& path) {
+    if (std::optional<DecodedPicture> ahead = takeDecodedAhead(path))
+        return ahead;
+    std::optional<Image> image = readImage(path);
+    if (!image)
+        return std::nullopt;
+    const Coverage coverage = coverageOf(*image);
+    return DecodedPicture{std::move(*image), coverage};
 }
 
 } // namespace
@@ -243,9 +226,10 @@ const SdlPainter::Upload& SdlPainter::uploadOf(Texture& texture) {
                 upload.heldSize = texture.size();
             }
         } else if (const auto* text = std::get_if<TextBlock>(&texture.source())) {
-            uploadImage(rasteriseText(*text), upload, Sharing::OwnTexture);
-        } else if (const auto image = decoded(std::get<Texture::File>(texture.source()).path)) {
-            uploadImage(*image, upload, Sharing::MayShare);
+            const Image image = rasteriseText(*text);
+            uploadImage(image, coverageOf(image), upload, Sharing::OwnTexture);
+        } else if (const auto picture = decoded(std::get<Texture::File>(texture.source()).path)) {
+            uploadImage(picture->image, picture->coverage, upload, Sharing::MayShare);
         } else {
             logOnce("cannot decode " + texture.name());
         }
@@ -256,8 +240,8 @@ const SdlPainter::Upload& SdlPainter::uploadOf(Texture& texture) {
     return upload;
 }
 
-void SdlPainter::uploadImage(const Image& image, Upload& upload, Sharing sharing) {
-    const SDL_Rect part = inkedPart(image);
+void SdlPainter::uploadImage(const Image& image, const Coverage& coverage, Upload& upload, Sharing sharing) {
+    const SDL_Rect part{coverage.x, coverage.y, coverage.width, coverage.height};
     if (SDL_RectEmpty(&part))
         return;
     const std::optional<SdlAtlas::Place> onPage =
@@ -278,7 +262,7 @@ void SdlPainter::uploadImage(const Image& image, Upload& upload, Sharing sharing
     }
     upload.inked = {static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
                     static_cast<float>(part.h)};
-    upload.opaque = std::ranges::all_of(image.pixels, [](std::uint32_t pixel) { return pixel >> 24 == kOpaque; });
+    upload.opaque = coverage.opaque;
 }
 
 void SdlPainter::forgetTextures() {

@@ -73,7 +73,7 @@ private:
     const Upload& uploadOf(Texture& texture);
     // Texts change often and would leave pages full of holes, so they keep textures of their own.
     enum class Sharing { MayShare, OwnTexture };
-    void uploadImage(const Image& image, Upload& upload, Sharing sharing);
+    void uploadImage(const Image& image, const Coverage& coverage, Upload& upload, Sharing sharing);
     SdlTexture paintToTexture(const DrawList& list, Uint8 backgroundAlpha);
     void paintOver(const DrawList& list, Size targetSize, Uint8 backgroundAlpha);
     void drawPiece(const Piece& piece, const Transform& toPixels);

@@ -18,6 +18,20 @@ struct Image {
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+// What drawing needs to know of a picture's pixels before it uploads them.
+struct Coverage {
+    // Around the pixels that are not fully transparent, in pixels from the top left, with one pixel more on each side
+    // where the picture has it, so that filtering still softens the edges. Empty when no pixel shows.
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool opaque = false; // every pixel of the picture
+
+    bool operator==(const Coverage&) const = default;
+};
+Coverage coverageOf(const Image& image);
+
 // From the file's header alone. Nothing for a file that is no WebP, PNG or JPEG picture of a sane size.
 std::optional<Size> readImageSize(const std::string& path);
 std::optional<Image> readImage(const std::string& path);

@@ -55,7 +55,7 @@ public:
         wake_.notify_all();
     }
 
-    std::optional<Image> take(const std::string& path) {
+    std::optional<DecodedPicture> take(const std::string& path) {
         std::optional<Decoded> found;
         {
             const std::scoped_lock lock(mutex_);
@@ -71,7 +71,7 @@ public:
         wake_.notify_all();
         // A file that has changed since is decoded anew by the caller.
         if (found && stampOf(path) == found->stamp)
-            return std::move(found->image);
+            return std::move(found->picture);
         return std::nullopt;
     }
 
@@ -96,7 +96,7 @@ private:
     struct Decoded {
         Stamp stamp;
         Size size;
-        Image image;
+        DecodedPicture picture;
     };
 
     bool hasRoomFor(const PictureFile& picture) const { return bytes_ + bytesOf(picture.size) <= kPicturesAheadBytes; }
@@ -133,7 +133,8 @@ private:
         if (!image || stampOf(picture.path) != before)
             return std::nullopt;
         const Size size{static_cast<float>(image->width), static_cast<float>(image->height)};
-        return Decoded{*before, size, std::move(*image)};
+        const Coverage coverage = coverageOf(*image);
+        return Decoded{*before, size, {std::move(*image), coverage}};
     }
 
     std::mutex mutex_;
@@ -161,7 +162,7 @@ void decodeAhead(const std::vector<PictureFile>& pictures) {
     worker().queue(pictures);
 }
 
-std::optional<Image> takeDecodedAhead(const std::string& path) {
+std::optional<DecodedPicture> takeDecodedAhead(const std::string& path) {
     return worker().take(path);
 }
 

@@ -19,13 +19,18 @@ struct PictureFile {
     Size size;
 };
 
+struct DecodedPicture {
+    Image image;
+    Coverage coverage;
+};
+
 // Queues the pictures behind those queued already, in that order. Whatever cannot be decoded off the main thread, or
 // has been queued before, is left out.
 void decodeAhead(const std::vector<PictureFile>& pictures);
 
 // Hands over the pixels of the file at that path if they were decoded ahead and the file is still what was decoded;
 // nothing otherwise. Either way the path leaves the queue, so that the caller's own decoding is not done twice.
-std::optional<Image> takeDecodedAhead(const std::string& path);
+std::optional<DecodedPicture> takeDecodedAhead(const std::string& path);
 
 // Waits until the worker has decoded everything queued, or has no room for the next picture.
 void awaitDecodingAhead();

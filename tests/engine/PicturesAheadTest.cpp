@@ -25,7 +25,7 @@ protected:
         return {path, size.value_or(Size{})};
     }
 
-    static std::optional<Image> decodedAhead(const std::string& path) {
+    static std::optional<DecodedPicture> decodedAhead(const std::string& path) {
         decodeAhead({fileOf(path)});
         awaitDecodingAhead();
         return takeDecodedAhead(path);
@@ -57,11 +57,12 @@ TEST_F(PicturesAhead, APictureDecodedAheadIsTheOneDecodedOnDemand) {
                                     kAssets + "/spine/bonus_box.webp",              // transparent around its parts
                                     kAssets + "/game/popup/game_img_mission_cursor.webp", lossy}) {
         const std::optional<Image> onDemand = readImage(path);
-        const std::optional<Image> ahead = decodedAhead(path);
+        const std::optional<DecodedPicture> ahead = decodedAhead(path);
         ASSERT_TRUE(onDemand && ahead) << path;
-        EXPECT_EQ(ahead->width, onDemand->width) << path;
-        EXPECT_EQ(ahead->height, onDemand->height) << path;
-        EXPECT_TRUE(ahead->pixels == onDemand->pixels) << path;
+        EXPECT_EQ(ahead->image.width, onDemand->width) << path;
+        EXPECT_EQ(ahead->image.height, onDemand->height) << path;
+        EXPECT_TRUE(ahead->image.pixels == onDemand->pixels) << path;
+        EXPECT_EQ(ahead->coverage, coverageOf(*onDemand)) << path;
         EXPECT_FALSE(takeDecodedAhead(path)) << path << " is handed over only once";
     }
 }
