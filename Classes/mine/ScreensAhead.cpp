@@ -1,13 +1,21 @@
 #include "mine/ScreensAhead.h"
 
+#include "MyUtil/Miners.h"
 #include "MyUtil/Pictures.h"
 #include "engine/graphics/Texture.h"
 #include "popups/PopupFamily.h"
+#include "state/hGameControl.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
+
+constexpr int kShopOffers = 6;
+constexpr int kBoxButtons = 4;
+constexpr int kCardClasses = 6;
 
 // What most rows of the popups show.
 constexpr const char* kRowPictures[] = {
@@ -39,6 +47,60 @@ constexpr const char* kLargePictures[] = {
     "game/minigame/mini_rail.webp",
 };
 
+// The panels, tabs and series of pictures of a popup family beyond its frame and rows, by its first kind.
+std::vector<std::string> familyPictures(_popupKind first) {
+    const auto series = [](const char* form, int count) {
+        std::vector<std::string> names;
+        for (int number = 0; number < count; ++number)
+            names.push_back(fmt::format(fmt::runtime(form), number));
+        return names;
+    };
+    const std::vector<std::string> kSmallTabs{"game/game_btn_tabsmallon.webp", "game/game_btn_tabsmalloff.webp"};
+    std::vector<std::string> names;
+    const auto add = [&](const std::vector<std::string>& more) { names.insert(names.end(), more.begin(), more.end()); };
+    switch (first) {
+    case _popupKind::DrillHead:
+        add(kSmallTabs);
+        add({"game/popup/popup_img_infopanelimg.webp", "game/popup/popup_img_infopanelline3.webp",
+             "game/popup/ingame_popup_btn_box1.webp", "game/popup/ingame_popup_btn_buy2.webp",
+             "game/popup/ingame_img_lv20.webp"});
+        break;
+    case _popupKind::Unit:
+        add({"game/popup/ingame_img_lv.webp"});
+        for (int slot = 0; slot < kUnitSlotCount; ++slot)
+            names.push_back(fmt::format("game/ingame_popup_unit_character{}.webp",
+                                        minerPicture(hGameControl::getInstance()->nowPlanetKind, slot)));
+        break;
+    case _popupKind::ShopGold:
+        add({"game/shop/shop_btn_tapon.webp", "game/shop/shop_btn_tapoff.webp"});
+        add(series("game/shop/shop_img_gold{}.webp", kShopOffers));
+        add(series("game/shop/shop_img_ruby{}.webp", kShopOffers));
+        break;
+    case _popupKind::ResourceSell:
+        add({"game/popup/popup_img_infopanelline2.webp", "game/popup/popup_img_resourceinfobg.webp",
+             "game/popup/ingame_popup_bg_resource_bar.webp"});
+        for (int resource = 0; resource < kResourceCount; ++resource)
+            names.push_back(mineralPicture(static_cast<_resourceKind>(resource)));
+        break;
+    case _popupKind::Manager:
+        add(series("game/manager/manager_img_manager{}.webp", kUnitSlotCount));
+        break;
+    case _popupKind::BonusBox:
+        add({"game/ingame_popup_tab_big_on.webp", "game/ingame_popup_tab_big_off.webp"});
+        add(series("game/popup/ingame_btn_bonusbox_buy_{}.webp", kBoxButtons));
+        add(series("game/popup/ingame_img_bonuscard_{}.webp", kCardClasses));
+        add(series("game/popup/ingame_img_bonuscard_{}_bg.webp", kCardClasses));
+        add(series("game/popup/ingame_img_bonusinfo_{:02}.webp", kBonusCardCount));
+        break;
+    case _popupKind::SpaceBuild:
+        add({"game/popup/ingame_popup_btn_box2.webp"});
+        break;
+    default:
+        break;
+    }
+    return names;
+}
+
 // The popups in the order of their kinds: each family's frame and the cursor that points at its button, and the items
 // of a series, all twenty of which may have a row.
 std::vector<std::string> popupPictures() {
@@ -49,9 +111,11 @@ std::vector<std::string> popupPictures() {
     };
     for (int number = toInt(_popupKind::Mission); number < kPopupKindCount; ++number) {
         const auto kind = static_cast<_popupKind>(number);
-        if (const PopupFamily* family = familyOf(kind)) {
+        if (const PopupFamily* family = familyOf(kind); family && family->first == kind) {
             add(family->look.background);
             add(family->look.cursor ? family->look.cursor : "");
+            for (const std::string& name : familyPictures(kind))
+                add(name);
         }
         if (isPart(kind) || kind == _popupKind::Car)
             for (int item = 0; item < kItemCount; ++item)
