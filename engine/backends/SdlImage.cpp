@@ -139,18 +139,23 @@ std::optional<Image> readWebp(const std::string& path) {
     return image;
 }
 
-} // namespace
-
-bool decodesOnAnyThread(const std::string& path) {
+bool isWebp(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     const std::string header = readAt(file, 0, kWebpChunk.offset);
     return header.starts_with("RIFF") && at(header, kRiffForm) == "WEBP";
 }
 
+} // namespace
+
+std::optional<Image> readWebpImage(const std::string& path) {
+    // The decoder itself refuses any other kind of file.
+    return readImageSize(path) ? readWebp(path) : std::nullopt;
+}
+
 std::optional<Image> readImage(const std::string& path) {
     if (!readImageSize(path))
         return std::nullopt;
-    if (decodesOnAnyThread(path))
+    if (isWebp(path))
         return readWebp(path);
     const Surface decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
     const Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,

@@ -35,8 +35,8 @@ Coverage coverageOf(const Image& image);
 // From the file's header alone. Nothing for a file that is no WebP, PNG or JPEG picture of a sane size.
 std::optional<Size> readImageSize(const std::string& path);
 std::optional<Image> readImage(const std::string& path);
-// Whether readImage may decode the file on a thread of its own: true of WebP pictures, whose decoder keeps no state.
-bool decodesOnAnyThread(const std::string& path);
+// The same for WebP pictures alone, whose decoder keeps no state, so that it may run on any thread. Nothing for others.
+std::optional<Image> readWebpImage(const std::string& path);
 bool writePng(const Image& image, const std::string& path);
 
 } // namespace engine

@@ -126,9 +126,9 @@ private:
 
     static std::optional<Decoded> decode(const PictureFile& picture) {
         const std::optional<Stamp> before = stampOf(picture.path);
-        if (!before || !decodesOnAnyThread(picture.path))
+        if (!before)
             return std::nullopt;
-        std::optional<Image> image = readImage(picture.path);
+        std::optional<Image> image = readWebpImage(picture.path);
         // A picture that changed while it was read may be half of each version.
         if (!image || stampOf(picture.path) != before)
             return std::nullopt;
