@@ -16,6 +16,8 @@ constexpr int paidCards(DealSize size) {
 
 // The bonus points that one card of each class costs.
 inline constexpr std::array<int, kCardClassCount> cardChangeAddBP = {30, 70, 170, 350, 700, 1500};
+// The trade popup's name for the same prices.
+inline constexpr const auto& cardChangeNeedBP = cardChangeAddBP;
 
 constexpr int tradePrice(int cardClass, DealSize size) {
     return cardChangeAddBP.at(static_cast<std::size_t>(cardClass)) * paidCards(size);

@@ -120,8 +120,8 @@ void addTradeOffer(Node* panel, int cardClass) {
     const Place place =
         at(0.815f - 0.315f * static_cast<float>(cardClass % kColumns), 0.24f + 0.43f * static_cast<float>(row));
     Sprite* offer = addPicture(panel, fmt::format("game/popup/ingame_img_bonuspoint_{}.webp", cardClass), place);
-    addDigits(offer, Digits::Small, std::to_string(tradePrice(cardClass, DealSize::Single)), at(0.55f, 0.645f),
-              {.scale = 1.2f});
+    addDigits(offer, Digits::Small, std::to_string(cardChangeNeedBP.at(static_cast<std::size_t>(cardClass))),
+              at(0.55f, 0.645f), {.scale = 1.2f});
     addButtonColumn(offer,
                     {makeTradeButton(cardClass, DealSize::Single), makeTradeButton(cardClass, DealSize::Multiple)}, 7,
                     at(0.5f, 0.28f));
