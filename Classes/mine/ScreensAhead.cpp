@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace {
@@ -124,6 +125,20 @@ std::vector<std::string> popupPictures() {
     return names;
 }
 
+// A frame that several families show stays uploaded once shown: the budget would otherwise evict it while other popups
+// show, and the next of its families would decode it again on its first frame.
+void keepSharedFrames() {
+    std::map<std::string, int> families;
+    for (int number = toInt(_popupKind::Mission); number < kPopupKindCount; ++number) {
+        const auto kind = static_cast<_popupKind>(number);
+        if (const PopupFamily* family = familyOf(kind); family && family->first == kind)
+            ++families[family->look.background];
+    }
+    for (const auto& [name, count] : families)
+        if (engine::Texture* frame = engine::Texture::load(name); frame && count > 1)
+            frame->keepUploaded();
+}
+
 } // namespace
 
 void decodeScreensAhead() {
@@ -134,4 +149,5 @@ void decodeScreensAhead() {
     std::vector<std::string> names = popupPictures();
     names.insert(names.end(), std::begin(kLargePictures), std::end(kLargePictures));
     engine::Texture::decodeAhead(names);
+    keepSharedFrames();
 }

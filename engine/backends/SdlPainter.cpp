@@ -289,12 +289,16 @@ double SdlPainter::bytesHeld() const {
     return bytes;
 }
 
-// Frees the least recently drawn texture, a page or one of a picture's own; false when all were drawn in this frame.
+// Frees the least recently drawn texture, a page or one of a picture's own that is not kept; false when all were drawn
+// in this frame.
 bool SdlPainter::evictOldest() {
     constexpr auto kNever = std::numeric_limits<std::uint64_t>::max();
+    const auto evictable = [](const Upload& upload) {
+        return upload.texture && upload.owner && !upload.owner->isKeptUploaded();
+    };
     const auto upload = std::ranges::min_element(
-        uploads_, {}, [&](const auto& entry) { return entry.second.texture ? entry.second.lastFrame : kNever; });
-    const bool ownTexture = upload != uploads_.end() && upload->second.texture;
+        uploads_, {}, [&](const auto& entry) { return evictable(entry.second) ? entry.second.lastFrame : kNever; });
+    const bool ownTexture = upload != uploads_.end() && evictable(upload->second);
     const std::uint64_t uploadFrame = ownTexture ? upload->second.lastFrame : kNever;
     SdlAtlas::Page* page = atlas_.oldest();
     const std::uint64_t pageFrame = page ? page->lastFrame : kNever;

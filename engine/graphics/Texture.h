@@ -24,6 +24,11 @@ public:
     // The picture's name; empty for a text or a drawing.
     std::string name() const;
 
+    // A kept picture too large to share a texture stays uploaded beyond the memory budget: for the large pictures that
+    // several screens share, which would otherwise be evicted between them and decoded again on the spot.
+    void keepUploaded() { keptUploaded_ = true; }
+    bool isKeptUploaded() const { return keptUploaded_; }
+
     // An asset's name or an absolute path. Null, and noted as missing, when it cannot be read.
     static Texture* load(const std::string& name);
     // The same for a picture that need not exist, so nothing is noted.
@@ -35,6 +40,7 @@ public:
 private:
     Size size_;
     Source source_;
+    bool keptUploaded_ = false;
 };
 
 } // namespace engine
