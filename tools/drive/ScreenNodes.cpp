@@ -12,15 +12,33 @@ namespace {
 
 using Type = ScreenNode::Type;
 
-std::optional<ScreenNode> describe(engine::Node& node) {
+bool contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::string pictureOf(const engine::MenuItem& button) {
+    const auto* image = dynamic_cast<const engine::Sprite*>(button.normalImage());
+    return image ? image->picture() : std::string();
+}
+
+bool matches(const engine::MenuItem& button, const ButtonQuery& query) {
+    return button.userData() == query.id.value_or(button.userData()) && contains(pictureOf(button), query.picture);
+}
+
+// With a query, only the buttons that it names: whether a tap reaches a button walks the whole scene.
+std::optional<ScreenNode> describe(engine::Node& node, const ButtonQuery* query = nullptr) {
     ScreenNode entry;
+    if (query) {
+        const auto* button = dynamic_cast<const engine::MenuItem*>(&node);
+        if (!button || !matches(*button, *query))
+            return std::nullopt;
+    }
     if (const auto* button = dynamic_cast<const engine::MenuItem*>(&node)) {
         entry.type = Type::Button;
         entry.id = button->userData();
         entry.enabled = button->isEnabled();
         entry.reachable = button->isReachable();
-        if (const auto* image = dynamic_cast<const engine::Sprite*>(button->normalImage()))
-            entry.picture = image->picture();
+        entry.picture = pictureOf(*button);
     } else if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
         entry.type = Type::Label;
         entry.text = label->text();
@@ -39,10 +57,6 @@ std::optional<ScreenNode> describe(engine::Node& node) {
     return entry;
 }
 
-bool contains(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
-
 } // namespace
 
 std::vector<ScreenNode> screenNodes() {
@@ -56,11 +70,12 @@ std::vector<ScreenNode> screenNodes() {
 }
 
 std::vector<ScreenNode> findButtons(const ButtonQuery& query) {
-    std::vector<ScreenNode> buttons = screenNodes();
-    std::erase_if(buttons, [&query](const ScreenNode& node) {
-        return node.type != Type::Button || node.id != query.id.value_or(node.id) ||
-               !contains(node.picture, query.picture);
-    });
+    std::vector<ScreenNode> buttons;
+    if (engine::Scene* scene = engine::director().runningScene())
+        scene->forEachVisible([&buttons, &query](engine::Node& node) {
+            if (auto entry = describe(node, &query))
+                buttons.push_back(std::move(*entry));
+        });
     return buttons;
 }
 
