@@ -121,7 +121,7 @@ double Player::earnedBy(double seconds) const {
 }
 
 // Whether a new planet was worth moving to: what the mines earned in the hour before it opened and in the hour after.
-// Sales come in lumps, so one hour against the other is a hint, not a verdict.
+// The player sells as the minerals come, so a poorer hour after the move is a fault of the balance.
 void Player::compareIncomes() {
     constexpr double kSpan = 3600;
     for (; openingsCompared_ < openings_.size() && playSeconds() >= openings_[openingsCompared_] + kSpan;
@@ -134,6 +134,10 @@ void Player::compareIncomes() {
                        fmt::format("planet {}: the mines earned {:.3g} gold a minute in the hour before it opened, "
                                    "{:.3g} in the hour after",
                                    planet, before, after));
+        if (after < before)
+            timeline_.note(opened + kSpan, fmt::format("planet {} made the mines earn less than the hour before, "
+                                                       "{:.3g} of it",
+                                                       planet, after / before));
     }
 }
 

@@ -81,6 +81,8 @@ private:
     void shop();
     void auditPrices();
     void sell();
+    void sellUnlocked();
+    void walkSellList(const PerResource<double>& needed, bool tenthOfEach = false);
     bool openBottom(HudButton button);
     bool openTab(PopupButton tab);
     // Taps the buttons of those codes in the open list, cheapest first, until nothing more is bought.

@@ -25,7 +25,7 @@ constexpr std::array kBuyCodes = {SlotCode::Buy,         SlotCode::Train, SlotCo
                                   SlotCode::ManagerWork, SlotCode::Plain};
 constexpr std::array kTradeCodes = {SlotCode::Exchange};
 constexpr double kPopupSlideSeconds = 0.4;
-constexpr double kStorageToSellAt = 0.6;
+constexpr double kSurplusToTrim = 0.05; // of the storage
 constexpr int kRubyBoosterPrice = 100;
 constexpr double kManagerShare = 0.1;
 constexpr double kSmallChange = 0.03;
@@ -91,55 +91,80 @@ bool shopOrShortfallShown() {
     return buttonIn<hPopupManager>(toInt(PopupButton::CloseDeficient)).has_value();
 }
 
-using MineralNeeds = std::function<void(const std::string& what, const std::array<_resourceKind, kCostResourceCount>&,
-                                        const std::array<int, kCostResourceCount>&)>;
+struct ComingBuild {
+    std::string what;
+    std::array<_resourceKind, kCostResourceCount> kinds;
+    std::array<int, kCostResourceCount> amounts;
+    bool paid; // waits only for its minerals
+    double price;
+};
 
-// The builds that are for sale or waiting for their minerals, each with what it asks for; with `paidOnly`, only those
-// that wait for their minerals.
-void forEachComingBuild(const MineralNeeds& visit, bool paidOnly = false) {
+// The builds that are for sale or waiting for their minerals, each with what it asks for.
+std::vector<ComingBuild> comingBuilds() {
     const hGameControl& s = game();
     const hGameData& data = *hGameData::getInstance();
+    std::vector<ComingBuild> builds;
     for (const _popupKind kind : {_popupKind::Equip, _popupKind::Elevator, _popupKind::DrillHead, _popupKind::DrillBody,
                                   _popupKind::DrillTail, _popupKind::Car}) {
         const int next = s.getState(kind, StateField::Item) + 1;
         const BuildState state = s.getBuildState(kind);
-        if (next < kItemCount && (state == BuildState::Make || (!paidOnly && state == BuildState::Buy))) {
+        if (next < kItemCount && (state == BuildState::Make || state == BuildState::Buy)) {
             const _costRelevant& cost = data.partCost[getPopupPerCostKind(kind)][next];
-            visit(fmt::format("item {} of list {}", next + 1, toInt(kind)), cost.resourceKind, cost.resourceAmount);
+            builds.push_back({fmt::format("item {} of list {}", next + 1, toInt(kind)), cost.resourceKind,
+                              cost.resourceAmount, state == BuildState::Make, static_cast<double>(cost.cost)});
         }
     }
     static constexpr std::array kBuildings = {_buildingKind::SpaceCenter, _buildingKind::AdvanceLab,
                                               _buildingKind::Refinery};
-    // The list of buildings shows every row's minerals, and the player keeps them all in stock.
+    // One building goes up at a time: the first of those that do not stand yet.
     for (std::size_t row = 0; row < kBuildings.size(); ++row) {
-        if (paidOnly && s.buildingMarking[kStartPlanet][kBuildings[row]])
+        if (s.buildingMarking[kStartPlanet][kBuildings[row]])
             continue;
-        if (!paidOnly || s.buildManager.state == BuildState::Make)
-            visit(fmt::format("building {}", row), data.buildCost[row].resourceKind,
-                  data.buildCost[row].resourceAmount);
-        // One building goes up at a time: the first of those that do not stand yet.
-        if (paidOnly)
-            break;
+        const _costRelevant& cost = data.buildCost[row];
+        builds.push_back({fmt::format("building {}", row), cost.resourceKind, cost.resourceAmount,
+                          s.buildManager.state == BuildState::Make, static_cast<double>(cost.cost)});
+        break;
     }
     const int slot = planetSlot(s.nowPlanetKind);
     const int stage = s.spaceDevInfo.devStep;
-    if (slot + 1 == s.spaceDevInfo.devCount && slot + 1 < kPlanetCount && stage < kSpaceStageCount &&
-        (!paidOnly || s.spaceDevInfo.state == BuildState::Make)) {
+    if (slot + 1 == s.spaceDevInfo.devCount && slot + 1 < kPlanetCount && stage < kSpaceStageCount) {
         const _planetData& planet = data.planetData[slot];
-        visit(fmt::format("stage {} of planet {}", stage + 1, slot + 1), planet.stageResourceKind[stage],
-              planet.stageResourceAmount[stage]);
+        builds.push_back({fmt::format("stage {} of planet {}", stage + 1, slot + 1), planet.stageResourceKind[stage],
+                          planet.stageResourceAmount[stage], s.spaceDevInfo.state == BuildState::Make,
+                          static_cast<double>(planet.stageCost[stage])});
     }
+    return builds;
 }
 
-// The minerals that the next build of each thing asks for, by how many.
+// What the player keeps in stock: all that the coming builds ask for, the paid ones first and then the cheapest, as
+// long as it leaves room in the storage for the mining.
 PerResource<double> mineralsNeeded() {
-    PerResource<double> needed{};
-    forEachComingBuild([&needed](const std::string&, const auto& kinds, const auto& amounts) {
-        for (std::size_t i = 0; i < kinds.size(); ++i)
-            if (isResource(kinds[i]))
-                needed[kinds[i]] = std::max(needed[kinds[i]], static_cast<double>(amounts[i]));
+    constexpr double kMostKept = 0.6; // of the storage
+    std::vector<ComingBuild> builds = comingBuilds();
+    std::ranges::sort(builds, [](const ComingBuild& a, const ComingBuild& b) {
+        return a.paid != b.paid ? a.paid : a.price < b.price;
     });
+    const double room = kMostKept * static_cast<double>(game().gettotalLoadage());
+    PerResource<double> needed{};
+    double kept = 0;
+    for (const ComingBuild& build : builds) {
+        double asked = 0;
+        for (std::size_t i = 0; i < build.kinds.size(); ++i)
+            asked += isResource(build.kinds[i]) ? build.amounts[i] : 0;
+        if (kept + asked > room)
+            continue;
+        kept += asked;
+        for (std::size_t i = 0; i < build.kinds.size(); ++i)
+            if (isResource(build.kinds[i]))
+                needed[build.kinds[i]] += build.amounts[i];
+    }
     return needed;
+}
+
+// Whether selling a tenth of the stock would still leave what the builds need.
+bool hasSurplus(_resourceKind resource, double needed) {
+    const double stored = std::floor(game().resourceNum[resource]);
+    return stored >= 10 && stored - std::floor(stored / 10) >= needed;
 }
 
 // The price of the next planet's stage, or of a building that the quest asks for: the player saves up for it.
@@ -180,25 +205,30 @@ struct Player::Candidate {
 // Every mineral that a paid build waits for has been mined already, and all of them fit the storage of the time.
 void Player::auditPrices() {
     hGameControl& s = game();
+    // Sales and the inventory manager may leave the stock empty; a reached floor tells what the mines yield.
+    const hGameData& data = *hGameData::getInstance();
     for (int resource = 0; resource < kResourceCount; ++resource)
-        minedEver_[resource] = minedEver_[resource] || s.resourceNum[resource] > 0;
+        for (const _planetKind planet : kPlanetOrder)
+            minedEver_[resource] =
+                minedEver_[resource] || (s.getFloor(planet) >= 1 && data.resourceInfo[resource].rate[planet] > 0 &&
+                                         data.resourceInfo[resource].firstFloor[planet] <= s.getFloor(planet));
     const auto storage = static_cast<double>(s.gettotalLoadage());
-    forEachComingBuild(
-        [&](const std::string& what, const auto& kinds, const auto& amounts) {
-            double total = 0;
-            for (std::size_t i = 0; i < kinds.size(); ++i) {
-                if (!isResource(kinds[i]))
-                    continue;
-                total += amounts[i];
-                if (!minedEver_[kinds[i]])
-                    timeline_.note(playSeconds(), fmt::format("{} asks for mineral {}, which no mine has yielded yet",
-                                                              what, kinds[i] + 1));
-            }
-            if (total > storage)
-                timeline_.note(playSeconds(),
-                               fmt::format("{} asks for {} minerals, beyond a storage of {}", what, total, storage));
-        },
-        true);
+    for (const ComingBuild& build : comingBuilds()) {
+        if (!build.paid)
+            continue;
+        double total = 0;
+        for (std::size_t i = 0; i < build.kinds.size(); ++i) {
+            if (!isResource(build.kinds[i]))
+                continue;
+            total += build.amounts[i];
+            if (!minedEver_[build.kinds[i]])
+                timeline_.note(playSeconds(), fmt::format("{} asks for mineral {}, which no mine has yielded yet",
+                                                          build.what, build.kinds[i] + 1));
+        }
+        if (total > storage)
+            timeline_.note(playSeconds(),
+                           fmt::format("{} asks for {} minerals, beyond a storage of {}", build.what, total, storage));
+    }
 }
 
 void Player::shop() {
@@ -257,43 +287,101 @@ bool Player::openTab(PopupButton tab) {
     return !popups().popupStack.empty();
 }
 
-// Sells, row by row, what no coming build needs, once the storage is filling up.
+// Keeps what the coming builds ask for, locked against the sale of everything, and sells all the rest at once. The
+// list is walked only when a lock is to change or the locked stock has grown well beyond the needs.
 void Player::sell() {
     hGameControl& s = game();
-    if (isLocked(HudButton::Car) ||
-        static_cast<double>(s.getLoadage_Now()) < kStorageToSellAt * static_cast<double>(s.gettotalLoadage()))
+    if (isLocked(HudButton::Car))
+        return;
+    const PerResource<double> needed = mineralsNeeded();
+    const auto capacity = static_cast<double>(s.gettotalLoadage());
+    bool locksWrong = false, unlockedStock = false;
+    double surplus = 0;
+    for (_resourceKind resource = 0; resource < kResourceCount; ++resource) {
+        const bool keep = needed[resource] > 0;
+        locksWrong = locksWrong || s.sellLock[resource] != keep;
+        if (!keep)
+            unlockedStock = unlockedStock || s.resourceNum[resource] >= 1;
+        else if (hasSurplus(resource, needed[resource]))
+            surplus += s.resourceNum[resource] - needed[resource];
+    }
+    const bool full = static_cast<double>(s.getLoadage_Now()) >= capacity;
+    if (!locksWrong && !unlockedStock && !full && surplus < kSurplusToTrim * capacity)
         return;
     if (!openBottom(HudButton::Car) || !openTab(PopupButton::SellTab))
         return;
-    const PerResource<double> needed = mineralsNeeded();
-    bool soldAll = true;
-    for (int pass = 0; pass < 20; ++pass) {
-        bool sold = false;
-        for (const ScreenNode& button : findButtons(SlotCode::SellAll)) {
-            const popupSlotImg* row = rowOf(button);
-            if (!button.reachable || !button.enabled || !row)
-                continue;
-            const int resource = row->getSlotIndex();
-            if (!isResource(resource) || s.resourceNum[resource] < 1)
-                continue;
-            if (needed[resource] > 0) {
-                soldAll = false;
-                continue;
-            }
-            press(button, 0.2);
-            sold = true;
-            break;
-        }
-        if (!sold)
-            break;
-    }
-    // A full store mines nothing, so the needs give way to the mining.
-    if (!soldAll && s.getLoadage_Now() >= s.gettotalLoadage())
-        if (const auto button = buttonIn<hPopupManager>(toInt(PopupButton::SellAll))) {
-            driver_.tap(button->rect.centre());
-            acted();
-        }
+    if (locksWrong || surplus >= kSurplusToTrim * capacity)
+        walkSellList(needed);
+    sellUnlocked();
+    // A full store mines nothing, so the needs give way to the mining: a tenth of each kept mineral goes.
+    if (static_cast<double>(s.getLoadage_Now()) >= capacity)
+        walkSellList(needed, true);
     closePopups();
+}
+
+void Player::sellUnlocked() {
+    const hGameControl& s = game();
+    bool any = false;
+    for (_resourceKind resource = 0; resource < kResourceCount; ++resource)
+        any = any || (!s.sellLock[resource] && s.resourceNum[resource] >= 1);
+    if (!any)
+        return;
+    if (const auto button = buttonIn<hPopupManager>(toInt(PopupButton::SellAll)))
+        press(*button, 0.3);
+}
+
+// The buttons of a resource's row in the sell list, where a tap reaches both.
+std::optional<ScreenNode> rowButton(SlotCode code, _resourceKind resource) {
+    for (const ScreenNode& button : findButtons(code))
+        if (button.reachable && button.enabled && rowOf(button) && rowOf(button)->getSlotIndex() == resource)
+            return button;
+    return std::nullopt;
+}
+
+// Scrolls through the sell list: locks each row that a build needs and unlocks the others, and sells a tenth of a
+// locked row at a time while what is left still covers the needs; with `tenthOfEach`, at least one tenth of each.
+void Player::walkSellList(const PerResource<double>& needed, bool tenthOfEach) {
+    constexpr int kMostScrolls = 16;
+    constexpr int kMostTenths = 30;
+    hGameControl& s = game();
+    PerResource<bool> seen{};
+    // The list glides on after a drag, so the finger moves slowly and by less than the list shows, and should a row be
+    // passed by all the same, the list is walked back up.
+    bool down = true;
+    for (int scroll = 0; scroll < kMostScrolls; ++scroll) {
+        bool found = false;
+        for (_resourceKind resource = 0; resource < kResourceCount; ++resource) {
+            if (seen[resource] || !rowButton(SlotCode::SellTenth, resource))
+                continue;
+            const auto lock = rowButton(SlotCode::ToggleLock, resource);
+            if (!lock)
+                continue;
+            seen[resource] = found = true;
+            const bool keep = needed[resource] > 0;
+            if (s.sellLock[resource] != keep)
+                press(*lock, 0.1);
+            if (!keep)
+                continue;
+            for (int tenth = 0; tenth < kMostTenths; ++tenth) {
+                const bool sell = hasSurplus(resource, needed[resource]) ||
+                                  (tenthOfEach && tenth == 0 && s.resourceNum[resource] >= 1);
+                const auto button = sell ? rowButton(SlotCode::SellTenth, resource) : std::nullopt;
+                if (!button)
+                    break;
+                press(*button, 0.1);
+            }
+        }
+        if (std::ranges::all_of(seen, std::identity{}))
+            break;
+        if (!found && scroll > 0 && !std::exchange(down, false))
+            break;
+        const engine::Vec2 low{360, 400}, high{360, 700};
+        if (down)
+            driver_.drag(low, high, 1.5);
+        else
+            driver_.drag(high, low, 1.5);
+        settle(0.5);
+    }
 }
 
 void Player::spendInList(int mostActs, std::span<const SlotCode> codes) {

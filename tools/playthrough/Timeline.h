@@ -25,6 +25,7 @@ public:
     void finish(double seconds) { act(seconds); }
 
     const std::vector<Milestone>& milestones() const { return milestones_; }
+    bool hasFaults() const { return !faults_.empty(); }
     double lastAct() const { return lastAct_; }
     // The longest waits that began within [from, to), longest first.
     std::vector<Wait> longestWaits(double from, double to, std::size_t count) const;

@@ -22,10 +22,13 @@ STEP (0 to 28, 28 being the end of the quest) is reached, COUNT planets are open
 the play time of each lesson, quest step, planet and building, the longest waits with nothing to buy, claim or finish,
 and the faults of the balance that the player met. --log 1 prints each purchase; --shot takes a screenshot where the
 play ends. The saves go to DIR, which must be empty or new, or else to a temporary directory.
-Exits with 1 when nothing was left to do for --stuck-hours (3), or the goal was not reached within --hours (100).
+Exits with 1 when nothing was left to do for --stuck-hours (3), or the goal was not reached within --hours (100),
+and with 3 on a fault of the balance: a build that asks for a mineral no mine has yielded or for more than the storage,
+or a planet that leaves the mines earning less in the hour after it opens than in the hour before.
 )";
 constexpr int kExitStuck = 1;
 constexpr int kExitBadUsage = 2;
+constexpr int kExitFaults = 3;
 
 struct Options {
     DriverOptions driver;
@@ -118,7 +121,7 @@ int main(int argc, char** argv) {
     switch (outcome) {
     case Player::Outcome::Reached:
         std::cout << "reached the goal " << whereabouts << '\n';
-        return 0;
+        return timeline.hasFaults() ? kExitFaults : 0;
     case Player::Outcome::Stuck:
         std::cout << "STUCK, with nothing to do for a long while, " << whereabouts << '\n';
         return kExitStuck;
