@@ -119,6 +119,8 @@ public:
     void setFloorInfo(_planetKind planet, int64_t floor);
     float getPercent() const;
     void setPercent(float percent);
+    // What a planet's mines bring up in one economy tick while the storage has room.
+    PerResource<double> getTickYields(_planetKind planet);
 
     // The two ticks.
     void resetPutput();

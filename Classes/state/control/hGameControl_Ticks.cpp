@@ -164,17 +164,11 @@ int hGameControl::countDownRubyDelay() {
 void hGameControl::produce() {
     bool sold = false;
     for (_planetKind planet = 0; planet < kPlanetCount; ++planet) {
-        const int64_t floor = getFloor(planet);
-        if (floor < 1)
-            continue;
-        const int blocked = hEventManager::getInstance()->countEvents(_eventKind::Debris, planet);
-        const int64_t workedFloors = std::max<int64_t>(0, floor - blocked);
-        const double factor = speedX2Time[planet] > 0 ? kDoubleSpeed : 1;
-        const PerResource<double> yields = getYields(planet, workedFloors);
+        const PerResource<double> yields = getTickYields(planet);
         for (_resourceKind resource = 0; resource < kResourceCount; ++resource) {
             if (yields[resource] == 0)
                 continue;
-            addResource(resource, factor * yields[resource]);
+            addResource(resource, yields[resource]);
             sold |= autoSell(resource);
         }
     }
@@ -183,6 +177,19 @@ void hGameControl::produce() {
         port<HudPort>().resetPayPannel();
     for (const _questKind step : {_questKind::HoldMidResource, _questKind::HoldRareResource})
         reportQuestStep(step);
+}
+
+PerResource<double> hGameControl::getTickYields(_planetKind planet) {
+    const int64_t floor = getFloor(planet);
+    if (floor < 1)
+        return {};
+    const int blocked = hEventManager::getInstance()->countEvents(_eventKind::Debris, planet);
+    const int64_t workedFloors = std::max<int64_t>(0, floor - blocked);
+    const double factor = speedX2Time[planet] > 0 ? kDoubleSpeed : 1;
+    PerResource<double> yields = getYields(planet, workedFloors);
+    for (double& yield : yields)
+        yield *= factor;
+    return yields;
 }
 
 void hGameControl::setPlayGame(bool on) {
