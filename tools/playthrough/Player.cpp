@@ -8,8 +8,11 @@
 #include "state/GameClock.h"
 #include "state/MainTags.h"
 #include "state/hGameControl.h"
+#include "state/hGameData.h"
 
 #include <fmt/core.h>
+
+#include <cmath>
 
 #include <algorithm>
 #include <utility>
@@ -45,12 +48,17 @@ Player::Outcome Player::play(const Goal& goal) {
     driver_.afterEachStep = [this] {
         if (!hGameControl::isInstance())
             return;
-        const int64_t coin = game().coin;
-        if (countingSales_)
-            earned_ += static_cast<double>(std::max<int64_t>(coin - lastCoin_, 0));
-        lastCoin_ = coin;
-        if (earnings_.empty() || earnings_.back().first < playSeconds())
-            earnings_.emplace_back(playSeconds(), earned_);
+        const double now = playSeconds();
+        if (earnings_.empty() || earnings_.back().first < now) {
+            const double since = earnings_.empty() ? now : now - earnings_.back().first;
+            // The economy runs in whole seconds, so a sample a second is exact enough.
+            if (now >= nextYieldSample_) {
+                yieldRate_ = minesYield();
+                nextYieldSample_ = std::floor(now) + 1;
+            }
+            earned_ += yieldRate_ * since;
+            earnings_.emplace_back(now, earned_);
+        }
     };
     driver_.waitUntil([] { return screens::mainScene() && screens::mainScene()->isRunning(); }, 60);
     int failedSteps = 0;
@@ -67,17 +75,12 @@ Player::Outcome Player::play(const Goal& goal) {
             continue;
         }
         if (LessonFollower::isLessonRunning()) {
-            countingSales_ = false;
             failedSteps = followLesson() ? 0 : failedSteps + 1;
-            countingSales_ = true;
             continue;
         }
-        // Rewards come in lumps; only what the mines earn tells one planet from the next.
-        countingSales_ = false;
         const bool cleared = clearScreen();
         if (!cleared)
             claim();
-        countingSales_ = true;
         if (cleared)
             continue;
         if (playSeconds() >= nextShopping_) {
@@ -87,6 +90,24 @@ Player::Outcome Player::play(const Goal& goal) {
         }
         think(kThinkSeconds);
     }
+}
+
+// The gold a second that the mines' yield would fetch at the price of the day without a news, whatever the player
+// then does with it: sells it at once or later, or builds with it.
+double Player::minesYield() const {
+    hGameControl& s = game();
+    if (!screens::mainScene() || !s.isPlayGame() || !s.isMining)
+        return 0;
+    const hGameData& data = *hGameData::getInstance();
+    const float news = s.getNewsState(NewsKind::SellPriceUp);
+    double gold = 0;
+    for (const _planetKind planet : kPlanetOrder) {
+        const PerResource<double> yields = s.getTickYields(planet);
+        for (_resourceKind resource = 0; resource < kResourceCount; ++resource)
+            if (yields[resource] > 0)
+                gold += yields[resource] * data.getResourceCost(resource) / (news > 0 ? news : 1);
+    }
+    return gold;
 }
 
 bool Player::reached(const Goal& goal) const {
@@ -120,8 +141,8 @@ double Player::earnedBy(double seconds) const {
     return after == earnings_.begin() ? 0 : std::prev(after)->second;
 }
 
-// Whether a new planet was worth moving to: what the mines earned in the hour before it opened and in the hour after.
-// The player sells as the minerals come, so a poorer hour after the move is a fault of the balance.
+// Whether a new planet was worth moving to: what the mines yielded in the hour before it opened and in the hour after.
+// A poorer hour after the move is a fault of the balance.
 void Player::compareIncomes() {
     constexpr double kSpan = 3600;
     for (; openingsCompared_ < openings_.size() && playSeconds() >= openings_[openingsCompared_] + kSpan;
@@ -131,11 +152,11 @@ void Player::compareIncomes() {
         const double after = (earnedBy(opened + kSpan) - earnedBy(opened)) / (kSpan / 60);
         const int planet = static_cast<int>(openingsCompared_) + 2;
         timeline_.mark(opened + kSpan,
-                       fmt::format("planet {}: the mines earned {:.3g} gold a minute in the hour before it opened, "
+                       fmt::format("planet {}: the mines yielded {:.3g} gold a minute in the hour before it opened, "
                                    "{:.3g} in the hour after",
                                    planet, before, after));
         if (after < before)
-            timeline_.note(opened + kSpan, fmt::format("planet {} made the mines earn less than the hour before, "
+            timeline_.note(opened + kSpan, fmt::format("planet {} left the mines yielding less than the hour before, "
                                                        "{:.3g} of it",
                                                        planet, after / before));
     }

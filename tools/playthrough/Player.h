@@ -52,7 +52,8 @@ private:
     struct Candidate;
 
     bool reached(const Goal& goal) const;
-    // Gold that the mines earned, purchases and rewards aside, up to that time of play.
+    double minesYield() const;
+    // The worth of what the mines yielded up to that time of play.
     double earnedBy(double seconds) const;
     void compareIncomes();
     void noteMilestones();
@@ -108,10 +109,10 @@ private:
     bool labShown_ = false;
     bool refineryShown_ = false;
     PerResource<bool> minedEver_{};
-    // The gold that the mines earned so far, a sample a step, and when each planet opened.
+    // The worth of what the mines yielded so far, a sample a step, and when each planet opened.
     double earned_ = 0;
-    bool countingSales_ = true;
-    int64_t lastCoin_ = 0;
+    double yieldRate_ = 0;
+    double nextYieldSample_ = 0;
     std::vector<std::pair<double, double>> earnings_;
     std::vector<double> openings_;
     std::size_t openingsCompared_ = 0;

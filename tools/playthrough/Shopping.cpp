@@ -262,8 +262,9 @@ void Player::shop() {
         openSurfaceBuilding(SurfaceButton::Refinery, spend);
     if (game().isQuestStep(_questKind::UseBooster))
         useBooster();
-    // Spare rubies buy cards.
+    // Spare rubies buy cards, and every box costs rubies besides its keys: none is opened before the booster.
     if (game().buildingMarking[kStartPlanet][_buildingKind::SpaceCenter] &&
+        game().mainQuestIdx > toInt(_questKind::UseBooster) &&
         (game().isQuestStep(_questKind::OpenBoxes) || game().bonusKey > 0 || game().ruby >= kSpareRubies))
         openBoxes();
     if (game().isQuestStep(_questKind::MiniGameScore) || game().miniGameDelay <= 0)

@@ -16,7 +16,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 LINE = re.compile(r"^\s*(\d+)h (\d\d)m (\d\d)s  (.*)$")
-INCOME = re.compile(r"planet (\d): the mines earned (\S+) gold a minute in the hour before it opened, (\S+) in the hour")
+INCOME = re.compile(r"planet (\d): the mines yielded (\S+) gold a minute in the hour before it opened, (\S+) in the hour")
 WAIT = re.compile(r"^\s+(\d+)h (\d\d)m (\d\d)s  from\s+(\d+)h (\d\d)m (\d\d)s$")
 MILESTONES = ["lesson 1", "floor 50 of the first planet"] + [f"planet {n}" for n in range(2, 9)]
 MILESTONES += ["laboratory", "refinery", "quest step 28"]
@@ -71,6 +71,7 @@ def main():
     parser.add_argument("--first-seed", type=int, default=1)
     parser.add_argument("--seeds", type=int, default=20)
     parser.add_argument("--jobs", type=int, default=3, help="games played side by side")
+    parser.add_argument("--keep", type=pathlib.Path, help="a directory for each seed's whole output")
     parser.add_argument("extra", nargs="*", help="further options of the play-through, after --")
     arguments = parser.parse_args()
 
@@ -79,6 +80,9 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
         for seed, code, output in pool.map(lambda s: play(arguments.program, s, arguments.extra), seeds):
             games[seed] = (code, parse(output))
+            if arguments.keep:
+                arguments.keep.mkdir(parents=True, exist_ok=True)
+                (arguments.keep / f"seed-{seed}.txt").write_text(output)
             print(f"seed {seed}: exit {code}", file=sys.stderr, flush=True)
 
     print(f"{len(games)} seeds, {seeds.start} to {seeds.stop - 1}")
