@@ -92,22 +92,27 @@ Player::Outcome Player::play(const Goal& goal) {
     }
 }
 
-// The gold a second that the mines' yield would fetch at the price of the day without a news, whatever the player
-// then does with it: sells it at once or later, or builds with it.
+// The gold a second that the mines' yield would fetch, whatever the player then does with it: sells it at once or
+// later, or builds with it. A news comes at random and passes, whether or not a planet has just opened, so what it does
+// to the mining speed and the price is left out.
 double Player::minesYield() const {
     hGameControl& s = game();
     if (!screens::mainScene() || !s.isPlayGame() || !s.isMining)
         return 0;
     const hGameData& data = *hGameData::getInstance();
-    const float news = s.getNewsState(NewsKind::SellPriceUp);
+    const auto factor = [&s](NewsKind kind) {
+        const float news = s.getNewsState(kind);
+        return news > 0 ? static_cast<double>(news) : 1.0;
+    };
+    const double news = factor(NewsKind::SellPriceUp) * factor(NewsKind::MineSpeedUp);
     double gold = 0;
     for (const _planetKind planet : kPlanetOrder) {
         const PerResource<double> yields = s.getTickYields(planet);
         for (_resourceKind resource = 0; resource < kResourceCount; ++resource)
             if (yields[resource] > 0)
-                gold += yields[resource] * data.getResourceCost(resource) / (news > 0 ? news : 1);
+                gold += yields[resource] * data.getResourceCost(resource);
     }
-    return gold;
+    return gold / news;
 }
 
 bool Player::reached(const Goal& goal) const {

@@ -331,13 +331,17 @@ void Player::sellUnlocked() {
         press(*button, 0.3);
 }
 
-// The buttons of a resource's row in the sell list, where a tap reaches both.
+namespace {
+
+// A button of a resource's row in the sell list, where a tap reaches it.
 std::optional<ScreenNode> rowButton(SlotCode code, _resourceKind resource) {
     for (const ScreenNode& button : findButtons(code))
         if (button.reachable && button.enabled && rowOf(button) && rowOf(button)->getSlotIndex() == resource)
             return button;
     return std::nullopt;
 }
+
+} // namespace
 
 // Scrolls through the sell list: locks each row that a build needs and unlocks the others, and sells a tenth of a
 // locked row at a time while what is left still covers the needs; with `tenthOfEach`, at least one tenth of each.
