@@ -22,7 +22,7 @@ POWER_PER_ITEM = 1.7
 POWER_PER_LEVEL = 0.025
 
 # The share of the income that each kind of purchase takes.
-PART_SHARE = {"equip": 0.15, "elevator": 0.13, "drill": 0.12, "body": 0.10, "cooler": 0.08}
+PART_SHARE = {"equip": 0.15, "elevator": 0.07, "drill": 0.12, "body": 0.10, "cooler": 0.08}
 VEHICLE_SHARE = 0.04
 MINER_SHARE = 0.08
 SPACE_SHARE = 0.22
@@ -34,13 +34,13 @@ LEAST_PRICE_GROWTH = 1.25  # from one item to the next
 
 # Shares of the time between two items.
 BUILD_TIME_SHARE = 0.10
-GATHER_TIME_SHARE = 0.08
+GATHER_TIME_SHARE = 0.06
 # The launcher, the shuttle and the launch are due at these shares of the time between two planets.
 STAGES_DUE = [0.5, 0.75, 1.0]
 STAGE_BUILD_TIME_SHARE = 0.06
 
 # Storage holds this many minutes of production: with the first vehicle, and with the last.
-STORAGE_MINUTES = (5, 30)
+STORAGE_MINUTES = (8, 30)
 STORAGE_ONE_BUILD_MAY_TAKE = 0.45
 # A build asks only for minerals found above this share of the depth that the schedule expects, for players who lag.
 MINERAL_DEPTH_MARGIN = 0.8
