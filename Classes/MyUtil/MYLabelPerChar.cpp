@@ -32,7 +32,7 @@ const DigitFont& digitFont(Digits digits) {
     static const auto* const kFonts = new std::vector{
         makeFont("snum_", kShortNumberMap,
                  {{'+', "snum_plus"}, {'-', "snum_minus"}, {'%', "snum_percent"}, {'/', "snum_slash"},
-                  {':', "snum_colon"}, {'h', "snum_h"}, {'m', "snum_m"}, {'s', "snum_s"}, {'x', "snum_x"},
+                  {':', "snum_colon"}, {'h', "snum_h"}, {'m', "snum_m"}, {'s', "snum_s"}, {'x', "snum_x"}, {'X', "snum_x"},
                   {'~', "snum_swungdash"}, {'K', "snum_km"}, {'k', "snum_km"}}),
         makeFont("num_", kShortNumberMap,
                  {{'+', "num_plus"}, {'-', "num_minus"}, {'%', "num_percent"}, {'x', "num_x"}, {'X', "num_x"}}),

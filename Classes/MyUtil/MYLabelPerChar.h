@@ -21,7 +21,7 @@ struct DigitFont {
 inline constexpr std::string_view kShortNumberMap = "0123456789,.ABCDE";
 
 enum class Digits {
-    Small, // "num/snum_":    0123456789,.ABCDE + - % / : h m s x ~, and K or k for "km"
+    Small, // "num/snum_":    0123456789,.ABCDE + - % / : h m s x ~, X drawn as x, and K or k for "km"
     Large, // "num/num_":     0123456789,.ABCDE + - %, and x or X
     Depth, // "num/num_big_": 0123456789, and K for "km"
 };

@@ -65,6 +65,15 @@ void showCrew(Node* box) {
             ->setAnimation("idle", true);
 }
 
+// Keeps the parts that the figures are redrawn through, without holding them alive.
+void keepInfoParts(const InfoParts& parts, Weak<Sprite>& picture, Weak<MYLabelPerChar>& total,
+                   const std::array<Weak<MYLabelPerChar>*, kInfoLineCount>& lines) {
+    picture = parts.picture;
+    total = parts.total;
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        *lines[line] = parts.lines[line];
+}
+
 } // namespace
 
 void hPopupManager::setDrillLayer() {
@@ -72,12 +81,8 @@ void hPopupManager::setDrillLayer() {
     if (isNew) {
         drillFrame = setBGImg();
         addTabs(drillFrame, _popupKind::DrillHead);
-        const InfoParts parts = addInfoPanels(drillFrame, *this, kDrillDesign);
-        drillPicture = parts.picture;
-        drillPowerLabel = parts.total;
-        drillHeadLabel = parts.lines[0];
-        drillBodyLabel = parts.lines[1];
-        drillCoolerLabel = parts.lines[2];
+        keepInfoParts(addInfoPanels(drillFrame, *this, kDrillDesign), drillPicture, drillPowerLabel,
+                      {&drillHeadLabel, &drillBodyLabel, &drillCoolerLabel});
     }
     resetDrillInfo(isNew);
 }
@@ -87,12 +92,8 @@ void hPopupManager::setUnitLayer() {
     if (isNew) {
         unitFrame = setBGImg();
         addTabs(unitFrame, _popupKind::Unit);
-        const InfoParts parts = addInfoPanels(unitFrame, *this, kUnitDesign);
-        unitPicture = parts.picture;
-        mineSpeedLabel = parts.total;
-        unitMiningLabel = parts.lines[0];
-        unitEquipLabel = parts.lines[1];
-        unitElevatorLabel = parts.lines[2];
+        keepInfoParts(addInfoPanels(unitFrame, *this, kUnitDesign), unitPicture, mineSpeedLabel,
+                      {&unitMiningLabel, &unitEquipLabel, &unitElevatorLabel});
     }
     resetUnitInfo(isNew);
 }
