@@ -47,3 +47,8 @@ std::string itemPicture(_popupKind kind, int item) {
 const char* lockPicture(bool locked) {
     return locked ? "game/popup/popup_img_lock.webp" : "game/popup/popup_img_unlock.webp";
 }
+
+std::string packagePicture(PackageOffer offer) {
+    const PackageOffer shown = offer == PackageOffer::First ? PackageOffer::First : PackageOffer::Second;
+    return fmt::format("game/shop/shop_pakage_{}.webp", toInt(shown));
+}

@@ -37,3 +37,5 @@ std::string buildingPicture(_buildingKind building);
 // A drill part, a tool, an elevator or a vehicle.
 std::string itemPicture(_popupKind kind, int item);
 const char* lockPicture(bool locked);
+// The completed package goes on showing the last offer.
+std::string packagePicture(PackageOffer offer);

@@ -4,6 +4,7 @@
 #include "MyUtil/Pictures.h"
 #include "engine/graphics/Texture.h"
 #include "popups/PopupFamily.h"
+#include "popups/frames/OptionButtons.h"
 #include "state/hGameControl.h"
 
 #include <fmt/core.h>
@@ -27,6 +28,10 @@ constexpr const char* kRowPictures[] = {
     kOneLineButtonPicture,
     kSmallButtonPicture,
     kCompleteButtonPicture,
+    kCoinPicture,
+    kInfoButtonPicture,
+    kDrillPowerPicture,
+    "game/popup/ingame_img_levelgauge.webp",
 };
 
 // What takes longest to decode on the first frame of the other screens: the notices, the box presentation, the
@@ -66,6 +71,9 @@ std::vector<std::string> familyPictures(_popupKind first) {
              "game/popup/ingame_popup_btn_box1.webp", "game/popup/ingame_popup_btn_buy2.webp",
              "game/popup/ingame_img_lv20.webp"});
         break;
+    case _popupKind::Option:
+        add(optionPictures());
+        break;
     case _popupKind::Unit:
         add({"game/popup/ingame_img_lv.webp"});
         for (int slot = 0; slot < kUnitSlotCount; ++slot)
@@ -76,6 +84,7 @@ std::vector<std::string> familyPictures(_popupKind first) {
         add({"game/shop/shop_btn_tapon.webp", "game/shop/shop_btn_tapoff.webp"});
         add(series("game/shop/shop_img_gold{}.webp", kShopOffers));
         add(series("game/shop/shop_img_ruby{}.webp", kShopOffers));
+        names.push_back(packagePicture(hGameControl::getInstance()->packageOfferState));
         break;
     case _popupKind::ResourceSell:
         add({"game/popup/popup_img_infopanelline2.webp", "game/popup/popup_img_resourceinfobg.webp",

@@ -193,9 +193,9 @@ Image rasteriseText(const TextBlock& block) {
     cairo_scale(canvas, scaleOf(block), scaleOf(block));
     cairo_move_to(canvas, -metricsOf(layout.get()).left, baselineDrop(layout.get()));
     cairo_set_source_rgb(canvas, 1, 1, 1);
-    // Drawn as outlines: the glyph cache would otherwise keep a copy of every font at every size ever shown.
-    pango_cairo_layout_path(canvas, layout.get());
-    cairo_fill(canvas);
+    // From cairo's glyph cache, which cairo keeps within bounds: filling every glyph's outline took five times as long,
+    // a few milliseconds for a popup's labels.
+    pango_cairo_show_layout(canvas, layout.get());
     cairo_destroy(canvas);
     cairo_surface_destroy(surface);
     return image;

@@ -10,13 +10,6 @@ constexpr int kLargestSide = 640;
 // The repeated edge around each picture.
 constexpr int kFrame = 1;
 
-// Whether a shelf of that height wastes little of its room on a picture of this one.
-bool suits(int shelfHeight, int height) {
-    constexpr int kSlackDivisor = 4;
-    constexpr int kLeastSlack = 4;
-    return shelfHeight >= height && shelfHeight <= height + std::max(kLeastSlack, height / kSlackDivisor);
-}
-
 std::vector<std::uint32_t> framed(const Image& image, const SDL_Rect& part) {
     const int width = part.w + 2 * kFrame;
     const int height = part.h + 2 * kFrame;
@@ -66,7 +59,7 @@ void SdlAtlas::release(Page& page) {
     if (spare_) {
         erase(page);
     } else {
-        page.shelves.clear();
+        page.skyline = {Page::Step{}};
         spare_ = &page;
     }
 }
@@ -94,20 +87,47 @@ void SdlAtlas::clear() {
     pages_.clear();
 }
 
-// The first shelf that suits the picture and has room left on it, or a new shelf below the others.
+bool SdlAtlas::needsPage(const SDL_Rect& part) const {
+    return !spare_ && std::ranges::none_of(pages_, [&](const Page& page) {
+        return lowestPlace(page.skyline, part.w + 2 * kFrame, part.h + 2 * kFrame).has_value();
+    });
+}
+
 std::optional<SDL_Point> SdlAtlas::room(Page& page, int width, int height) {
-    for (Page::Shelf& shelf : page.shelves) {
-        if (suits(shelf.height, height) && shelf.usedWidth + width <= kPageWidth) {
-            const SDL_Point corner{shelf.usedWidth, shelf.y};
-            shelf.usedWidth += width;
-            return corner;
-        }
+    const std::optional<SDL_Point> place = lowestPlace(page.skyline, width, height);
+    if (place)
+        settle(page.skyline, *place, width, height);
+    return place;
+}
+
+// The lowest place where the picture rests on what is taken, the leftmost of equals. Pictures come in no order, and
+// letting each sink as low as it goes fills a page far better than rows of like heights would.
+std::optional<SDL_Point> SdlAtlas::lowestPlace(const std::vector<Page::Step>& skyline, int width, int height) {
+    std::optional<SDL_Point> best;
+    for (std::size_t first = 0; first < skyline.size() && skyline[first].x + width <= kPageWidth; ++first) {
+        int y = 0;
+        for (std::size_t step = first; step < skyline.size() && skyline[step].x < skyline[first].x + width; ++step)
+            y = std::max(y, skyline[step].y);
+        if (y + height <= kPageHeight && (!best || y < best->y))
+            best = SDL_Point{skyline[first].x, y};
     }
-    const int top = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
-    if (top + height > kPageHeight)
-        return std::nullopt;
-    page.shelves.push_back({top, height, width});
-    return SDL_Point{0, top};
+    return best;
+}
+
+// The steps under the picture give way to its top; the last of them keeps what reaches out beyond it.
+void SdlAtlas::settle(std::vector<Page::Step>& skyline, SDL_Point place, int width, int height) {
+    const int right = place.x + width;
+    auto under = std::ranges::find(skyline, place.x, &Page::Step::x);
+    auto beyond = under;
+    int lastY = 0;
+    for (; beyond != skyline.end() && beyond->x < right; ++beyond)
+        lastY = beyond->y;
+    const bool reachesOut = right < kPageWidth && (beyond == skyline.end() || beyond->x > right);
+    under = skyline.insert(skyline.erase(under, beyond), {place.x, place.y + height});
+    if (reachesOut)
+        skyline.insert(under + 1, {right, lastY});
+    const auto level = std::ranges::unique(skyline, {}, &Page::Step::y);
+    skyline.erase(level.begin(), level.end());
 }
 
 SdlAtlas::Page* SdlAtlas::newPage() {

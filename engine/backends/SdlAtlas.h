@@ -17,18 +17,19 @@ namespace engine {
 
 class SdlAtlas {
 public:
-    static constexpr int kPageWidth = 2048;
-    static constexpr int kPageHeight = 2048;
+    // Making a page takes 3 ms on a software rasteriser, fresh memory being what costs, so it fits in a frame.
+    static constexpr int kPageWidth = 1024;
+    static constexpr int kPageHeight = 1024;
     static constexpr double kPageBytes = 4.0 * kPageWidth * kPageHeight;
 
     struct Page {
-        struct Shelf {
+        // The top of what is taken, from left to right: each step reaches to where the next one starts.
+        struct Step {
+            int x = 0;
             int y = 0;
-            int height = 0;
-            int usedWidth = 0;
         };
         std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, SDL_DestroyTexture};
-        std::vector<Shelf> shelves;
+        std::vector<Step> skyline{Step{}};
         int pictures = 0;
         std::uint64_t lastFrame = 0;
     };
@@ -46,9 +47,10 @@ public:
     // reads what it would read from a texture of its own. Nothing when no page could be made.
     std::optional<Place> add(const Image& image, const SDL_Rect& part);
     // One picture fewer on the page. A page that loses its last picture is kept, empty, for the next pictures, unless
-    // one is kept already: screens that come and go would otherwise make and free a page each time, and making one
-    // takes 10 to 17 ms on a software rasteriser.
+    // one is kept already: screens that come and go would otherwise make and free a page each time.
     void release(Page& page);
+    // Whether the picture would need a page to be made: none has room for it, and none stands empty.
+    bool needsPage(const SDL_Rect& part) const;
     void erase(const Page& page);
     // The least recently drawn page with pictures, if there is one.
     Page* oldest();
@@ -59,7 +61,10 @@ public:
     void clear();
 
 private:
+    // Where a framed picture of that size goes on the page, which then holds it.
     static std::optional<SDL_Point> room(Page& page, int width, int height);
+    static std::optional<SDL_Point> lowestPlace(const std::vector<Page::Step>& skyline, int width, int height);
+    static void settle(std::vector<Page::Step>& skyline, SDL_Point place, int width, int height);
     Page* newPage();
 
     SDL_Renderer* renderer_;

@@ -14,6 +14,8 @@ namespace {
 
 constexpr double kTextureBudgetBytes = 40e6;
 constexpr float kSeamTolerance = 0.01f;
+constexpr std::uint64_t kSpareFrames = 300;
+constexpr std::uint64_t kMadeAhead = std::numeric_limits<std::uint64_t>::max(); // a spare that waits for its first use
 
 // The horizontal stripes of the canvas that opaque full-width pictures cover.
 class Cover {
@@ -102,6 +104,11 @@ std::optional<DecodedPicture> decoded(const std::string& path) {
 
 } // namespace
 
+SdlPainter::SdlPainter(SDL_Renderer* renderer, Size screen) : renderer_(renderer), atlas_(renderer) {
+    if (SdlTexture texture = staticTexture(static_cast<int>(screen.width), static_cast<int>(screen.height)))
+        spareTextures_.push_back({std::move(texture), kMadeAhead});
+}
+
 void SdlPainter::paint(const DrawList& list, Size targetSize) {
     paintOver(list, targetSize, SDL_ALPHA_OPAQUE);
 }
@@ -147,9 +154,14 @@ std::vector<SdlPainter::Piece> SdlPainter::visiblePieces(const DrawList& list) {
     const Rect canvas{0, 0, list.canvas().width, list.canvas().height};
     for (auto quad = list.quads().rbegin(); quad != list.quads().rend(); ++quad) {
         const Rect bounds = quad->transform.apply(quad->area);
-        const Rect visible = cover.uncovered(bounds.intersection(quad->clip));
-        if (visible.empty())
+        const Rect inClip = bounds.intersection(quad->clip);
+        const Rect visible = cover.uncovered(inClip);
+        if (visible.empty()) {
+            // What an opaque picture hides shows again when that one goes, as the mine does when a popup closes.
+            if (!inClip.empty() && quad->texture)
+                keepWarm(*quad->texture);
             continue;
+        }
         Piece piece{&*quad, quad->texture ? &uploadOf(*quad->texture) : nullptr, quad->source, quad->area};
         if (piece.upload)
             piece.area = mapFlipped(quad->source.intersection(piece.upload->inked), quad->source, quad->area);
@@ -212,10 +224,21 @@ void SdlPainter::drawPiece(const Piece& piece, const Transform& toPixels) {
         SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+// Counts as drawn, if it is uploaded, so that the budget evicts other textures first.
+void SdlPainter::keepWarm(const Texture& texture) {
+    const auto found = uploads_.find(&texture);
+    if (found == uploads_.end() || found->second.owner != &texture)
+        return;
+    found->second.lastFrame = frame_;
+    if (SdlAtlas::Page* page = found->second.onPage.page())
+        page->lastFrame = frame_;
+}
+
 const SdlPainter::Upload& SdlPainter::uploadOf(Texture& texture) {
     Upload& upload = uploads_[&texture];
     // The entry may be that of a dead texture at the same address.
     if (upload.owner != &texture) {
+        retire(upload);
         upload = {};
         upload.owner = &texture;
         if (const auto* drawing = std::get_if<DrawList>(&texture.source())) {
@@ -244,17 +267,19 @@ void SdlPainter::uploadImage(const Image& image, const Coverage& coverage, Uploa
     const SDL_Rect part{coverage.x, coverage.y, coverage.width, coverage.height};
     if (SDL_RectEmpty(&part))
         return;
-    const std::optional<SdlAtlas::Place> onPage =
-        sharing == Sharing::MayShare && SdlAtlas::takes(part) ? atlas_.add(image, part) : std::nullopt;
+    const bool shares = sharing == Sharing::MayShare && SdlAtlas::takes(part);
+    if (shares && atlas_.needsPage(part))
+        makeRoomForPage();
+    const std::optional<SdlAtlas::Place> onPage = shares ? atlas_.add(image, part) : std::nullopt;
     if (onPage) {
         upload.onPage = OnPage(atlas_, *onPage->page);
         upload.place = onPage->rect;
         upload.heldSize = {SdlAtlas::kPageWidth, SdlAtlas::kPageHeight};
     } else {
-        upload.texture.reset(
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, part.w, part.h));
+        upload.texture = staticTexture(part.w, part.h);
         if (!upload.texture)
             return;
+        upload.reusable = true;
         const std::uint32_t* first = image.pixels.data() + static_cast<std::ptrdiff_t>(part.y) * image.width + part.x;
         SDL_UpdateTexture(upload.texture.get(), nullptr, first, image.width * 4);
         upload.place = {0, 0, part.w, part.h};
@@ -265,7 +290,65 @@ void SdlPainter::uploadImage(const Image& image, const Coverage& coverage, Uploa
     upload.opaque = coverage.opaque;
 }
 
+// Fresh texture memory costs a fault for every few kilobytes on a software rasteriser, where overwriting a texture
+// costs only the copy: 4 ms against 1.3 for a picture the size of the screen. So a large texture let go of waits for
+// the next picture of its size, and one that would go over the budget takes over the texture of a picture of its size
+// that was drawn neither in this frame nor in the last.
+SdlPainter::SdlTexture SdlPainter::staticTexture(int width, int height) {
+    const auto sized = [&](SDL_Texture* texture) {
+        int textureWidth = 0;
+        int textureHeight = 0;
+        return SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) == 0 &&
+               textureWidth == width && textureHeight == height;
+    };
+    const auto spare =
+        std::ranges::find_if(spareTextures_, [&](const Spare& held) { return sized(held.texture.get()); });
+    if (spare != spareTextures_.end()) {
+        SdlTexture texture = std::move(spare->texture);
+        spareTextures_.erase(spare);
+        return texture;
+    }
+    if (bytesHeld() + 4.0 * width * height > kTextureBudgetBytes) {
+        const auto takenOver = [&](const Upload& upload) {
+            return upload.reusable && unusedSince(upload.lastFrame) && upload.owner &&
+                   !upload.owner->isKeptUploaded() && sized(upload.texture.get());
+        };
+        constexpr auto kNever = std::numeric_limits<std::uint64_t>::max();
+        const auto unused = std::ranges::min_element(
+            uploads_, {}, [&](const auto& entry) { return takenOver(entry.second) ? entry.second.lastFrame : kNever; });
+        if (unused != uploads_.end() && takenOver(unused->second)) {
+            SdlTexture texture = std::move(unused->second.texture);
+            uploads_.erase(unused);
+            return texture;
+        }
+    }
+    return {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
+            SDL_DestroyTexture};
+}
+
+// A spare waits a few seconds, long enough for the player to close one popup and open the next, and is held on top of
+// the budget meanwhile.
+void SdlPainter::retire(Upload& upload) {
+    constexpr float kLeastKeptPixels = 256 * 256;
+    constexpr std::size_t kMostSpares = 2;
+    if (!upload.reusable || !upload.texture || upload.heldSize.width * upload.heldSize.height < kLeastKeptPixels)
+        return;
+    spareTextures_.push_back({std::move(upload.texture), frame_});
+    if (spareTextures_.size() > kMostSpares)
+        spareTextures_.erase(spareTextures_.begin());
+}
+
+// Making a page costs more than taking over one that was drawn neither in this frame nor in the last, so a page that
+// would go over the budget is made only when all are in use.
+void SdlPainter::makeRoomForPage() {
+    if (bytesHeld() + SdlAtlas::kPageBytes <= kTextureBudgetBytes)
+        return;
+    if (SdlAtlas::Page* page = atlas_.oldest(); page && unusedSince(page->lastFrame))
+        evictPage(*page);
+}
+
 void SdlPainter::forgetTextures() {
+    spareTextures_.clear();
     uploads_.clear();
     atlas_.clear();
 }
@@ -276,9 +359,18 @@ void SdlPainter::evictPage(const SdlAtlas::Page& page) {
 }
 
 void SdlPainter::endFrame() {
-    std::erase_if(uploads_, [](const auto& entry) { return !entry.second.owner; });
+    for (auto entry = uploads_.begin(); entry != uploads_.end();) {
+        if (entry->second.owner) {
+            ++entry;
+            continue;
+        }
+        retire(entry->second);
+        entry = uploads_.erase(entry);
+    }
     while (bytesHeld() > kTextureBudgetBytes && evictOldest()) {
     }
+    std::erase_if(spareTextures_,
+                  [&](const Spare& spare) { return spare.since != kMadeAhead && spare.since + kSpareFrames < frame_; });
     ++frame_;
 }
 
@@ -306,8 +398,10 @@ bool SdlPainter::evictOldest() {
         return false;
     if (pageFrame < uploadFrame)
         evictPage(*page);
-    else
+    else {
+        retire(upload->second);
         uploads_.erase(upload);
+    }
     return true;
 }
 

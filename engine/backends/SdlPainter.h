@@ -10,12 +10,14 @@
 #include <SDL.h>
 
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
 class SdlPainter {
 public:
-    explicit SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer) {}
+    // Makes ahead a texture the size of the screen, which the first popup's frame takes over.
+    SdlPainter(SDL_Renderer* renderer, Size screen);
 
     // Stretches the list over the current render target, whose size in pixels is given.
     void paint(const DrawList& list, Size targetSize);
@@ -53,6 +55,7 @@ private:
         SDL_Rect place{};    // where they lie in the texture that holds them
         Size heldSize{1, 1}; // that texture's size
         bool opaque = false;
+        bool reusable = false; // a texture of its own that other pixels of its size may overwrite
         std::uint64_t lastFrame = 0;
 
         SDL_Texture* held() const;
@@ -74,11 +77,16 @@ private:
     // Texts change often and would leave pages full of holes, so they keep textures of their own.
     enum class Sharing { MayShare, OwnTexture };
     void uploadImage(const Image& image, const Coverage& coverage, Upload& upload, Sharing sharing);
+    void keepWarm(const Texture& texture);
+    SdlTexture staticTexture(int width, int height);
+    void retire(Upload& upload);
+    void makeRoomForPage();
     SdlTexture paintToTexture(const DrawList& list, Uint8 backgroundAlpha);
     void paintOver(const DrawList& list, Size targetSize, Uint8 backgroundAlpha);
     void drawPiece(const Piece& piece, const Transform& toPixels);
 
     double bytesHeld() const;
+    bool unusedSince(std::uint64_t lastFrame) const { return lastFrame + 1 < frame_; }
     bool evictOldest();
     void evictPage(const SdlAtlas::Page& page);
 
@@ -86,6 +94,11 @@ private:
     // Before the uploads, which hold on to its pages.
     SdlAtlas atlas_;
     std::unordered_map<const Texture*, Upload> uploads_;
+    struct Spare {
+        SdlTexture texture;
+        std::uint64_t since = 0; // the frame it was let go of in
+    };
+    std::vector<Spare> spareTextures_; // large ones let go of, the oldest first
     std::uint64_t frame_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 namespace engine {
 namespace {
@@ -31,8 +32,8 @@ protected:
 // Popups that come and go must not make and free a page each time; nor may empty pages pile up.
 TEST_F(Atlas, TheFirstPageToEmptyWaitsForTheNextPictures) {
     ASSERT_TRUE(renderer_) << SDL_GetError();
-    constexpr int kSide = 640;
-    // Nine framed pictures of the largest size fill a page.
+    // Nine framed pictures of a third of the page fill it.
+    constexpr int kSide = SdlAtlas::kPageWidth / 3 - 2;
     constexpr int kPerPage = 9;
     const Image picture{kSide, kSide, std::vector<std::uint32_t>(kSide * kSide, 0xffff0000)};
     const SDL_Rect whole{0, 0, kSide, kSide};
@@ -65,6 +66,33 @@ TEST_F(Atlas, TheFirstPageToEmptyWaitsForTheNextPictures) {
     EXPECT_EQ(atlas.bytes(), SdlAtlas::kPageBytes);
     EXPECT_EQ(again.rect.x, places.front().rect.x);
     EXPECT_EQ(again.rect.y, places.front().rect.y);
+}
+
+// Pictures of many heights in no order, as the screens bring them: each rests as low as it goes, none overlaps another
+// or leaves the page, and together they fill the page before a second is made.
+TEST_F(Atlas, PicturesOfManySizesFillAPageWithoutOverlapping) {
+    ASSERT_TRUE(renderer_) << SDL_GetError();
+    SdlAtlas atlas(renderer_.get());
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> side(8, SdlAtlas::kPageWidth / 5);
+    std::vector<SDL_Rect> placed;
+    double area = 0;
+    while (atlas.pageCount() <= 1) {
+        const int width = side(random);
+        const int height = side(random);
+        const Image picture{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height))};
+        const SdlAtlas::Place place = atlas.add(picture, {0, 0, width, height}).value();
+        if (atlas.pageCount() > 1)
+            break;
+        const SDL_Rect framed{place.rect.x - 1, place.rect.y - 1, width + 2, height + 2};
+        EXPECT_TRUE(framed.x >= 0 && framed.y >= 0 && framed.x + framed.w <= SdlAtlas::kPageWidth &&
+                    framed.y + framed.h <= SdlAtlas::kPageHeight);
+        for (const SDL_Rect& other : placed)
+            ASSERT_FALSE(SDL_HasIntersection(&framed, &other)) << placed.size();
+        placed.push_back(framed);
+        area += static_cast<double>(framed.w) * framed.h;
+    }
+    EXPECT_GT(area / (SdlAtlas::kPageWidth * SdlAtlas::kPageHeight), 0.7) << placed.size() << " pictures";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/ui/TableView.h"
 #include "tests/engine/Stage.h"
 
+#include <fmt/core.h>
+
 namespace engine {
 namespace {
 
@@ -98,23 +100,63 @@ TEST_F(Drawing, AnEnlargedSmallPictureKeepsItsEdgesClean) {
     EXPECT_EQ(pixel(600, 1000), kBluePixel);
 }
 
-// Far more large pictures than the texture budget holds, one a frame: the first still draws right when it comes back.
+// Far more pictures than the texture budget holds, one a frame: large ones with textures of their own, which later ones
+// take over, and small ones on shared pages, which later ones fill anew. Each draws right, the first too when it comes
+// back.
 TEST_F(Drawing, PicturesDrawnLongAgoMakeRoomAndComeBackWhole) {
-    constexpr int kPictures = 40;
-    constexpr int kSide = 600;
-    const auto colourOf = [](int index) { return 0xff000000u | static_cast<std::uint32_t>(index * 5 + 10) << 8; };
-    for (int index = 0; index < kPictures; ++index)
-        writeSquare("big" + std::to_string(index) + ".png", kSide, colourOf(index));
-    const auto drawOnly = [&](int index) {
-        scene->removeAllChildren();
-        scene->addChild(Sprite::create("big" + std::to_string(index) + ".png"))->setPosition({360, 640});
-        draw();
-        return pixel(360, 640) == (colourOf(index) & 0xffffff);
+    struct Flood {
+        int side;
+        int pictures;
     };
-    for (int index = 0; index < kPictures; ++index)
-        EXPECT_TRUE(drawOnly(index)) << index;
-    EXPECT_TRUE(drawOnly(0));
-    EXPECT_TRUE(drawOnly(kPictures - 1));
+    for (const Flood flood : {Flood{700, 40}, Flood{200, 400}}) {
+        const auto nameOf = [&](int index) { return fmt::format("flood{}-{}.png", flood.side, index); };
+        const auto colourOf = [](int index) { return 0xff000000u | static_cast<std::uint32_t>(index % 250 + 5) << 8; };
+        for (int index = 0; index < flood.pictures; ++index)
+            writeSquare(nameOf(index), flood.side, colourOf(index));
+        const auto drawOnly = [&](int index) {
+            scene->removeAllChildren();
+            // Off the middle, where a picture's edge on a shared page would show another's pixels.
+            scene->addChild(Sprite::create(nameOf(index)))->setPosition({360, 640});
+            draw();
+            const int edge = flood.side / 2 - 1;
+            return pixel(360, 640) == (colourOf(index) & 0xffffff) &&
+                   pixel(360 + edge, 640 + edge) == (colourOf(index) & 0xffffff);
+        };
+        for (int index = 0; index < flood.pictures; ++index)
+            EXPECT_TRUE(drawOnly(index)) << flood.side << " " << index;
+        EXPECT_TRUE(drawOnly(0)) << flood.side;
+        EXPECT_TRUE(drawOnly(flood.pictures - 1)) << flood.side;
+    }
+}
+
+// What a screen-wide opaque picture hides, as a popup's frame hides the mine, stays uploaded while others come and go
+// over it, where one that is gone from the screen is evicted. Each is written over after its first drawing, so that
+// what is drawn later tells which of the two happened.
+TEST_F(Drawing, APictureHiddenUnderAnotherStaysUploaded) {
+    constexpr int kFlood = 30;
+    constexpr int kSide = 700; // too large to share a texture
+    constexpr std::uint32_t kOlder = 0xffff0000;
+    constexpr std::uint32_t kNewer = 0xff0000ff;
+    const auto show = [&](const std::vector<std::string>& names) {
+        scene->removeAllChildren();
+        for (const std::string& name : names)
+            scene->addChild(Sprite::create(name))->setPosition({360, 640});
+        draw();
+        return pixel(360, 640);
+    };
+    writeSquare("cover.png", 1280, 0xff00ff00);
+    for (const std::string name : {"hidden.png", "gone.png"}) {
+        writeSquare(name, kSide, kOlder);
+        EXPECT_EQ(show({name}), kRedPixel);
+        writeSquare(name, kSide, kNewer);
+    }
+    for (int index = 0; index < kFlood; ++index) {
+        const std::string name = "over" + std::to_string(index) + ".png";
+        writeSquare(name, kSide, 0xff00ff00);
+        EXPECT_EQ(show({"hidden.png", "cover.png", name}), kGreenPixel);
+    }
+    EXPECT_EQ(show({"hidden.png"}), kRedPixel);
+    EXPECT_EQ(show({"gone.png"}), kBluePixel);
 }
 
 // A kept picture outlasts a flood of others beyond the budget, where one not kept is evicted and decoded again; each is

@@ -88,7 +88,8 @@ private:
                 game_.draw();
             }
         }
-        popups().closeAllPopup();
+        // Closing shows the mine again, whose pictures the popup hid.
+        step(fmt::format("mine-after-popup-{}", toInt(kind)), [] { popups().closeAllPopup(); });
     }
 
     void visitPanel(const std::string& name, MainTag tag, const std::function<void()>& open,

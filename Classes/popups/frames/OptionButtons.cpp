@@ -45,8 +45,14 @@ const OptionButton* findOptionButton(PopupButton code) {
     return found == std::end(kOptionButtons) ? nullptr : found;
 }
 
+std::string languagePicture(const char* name) {
+    const auto pictureIn = [name](int language) { return fmt::format("game/option/{}/{}.webp", language, name); };
+    const std::string own = pictureIn(hNetworkMessage::getInstance()->languageCode);
+    return Texture::loadIfPresent(own) ? own : pictureIn(toInt(Language::English));
+}
+
 std::string pictureOf(PopupButton code) {
-    return OptionPopup_LanguageSprite(findOptionButton(code)->picture)->picture();
+    return languagePicture(findOptionButton(code)->picture);
 }
 
 void switchMusic(MenuItem* button, bool on) {
@@ -85,9 +91,14 @@ bool sendToJava(PopupButton code) {
 } // namespace
 
 Sprite* OptionPopup_LanguageSprite(const char* name) {
-    const auto pictureIn = [name](int language) { return fmt::format("game/option/{}/{}.webp", language, name); };
-    const std::string own = pictureIn(hNetworkMessage::getInstance()->languageCode);
-    return makePicture(Texture::loadIfPresent(own) ? own : pictureIn(toInt(Language::English)));
+    return makePicture(languagePicture(name));
+}
+
+std::vector<std::string> optionPictures() {
+    std::vector<std::string> names{kBlankOptionPicture};
+    for (const OptionButton& button : kOptionButtons)
+        names.push_back(languagePicture(button.picture));
+    return names;
 }
 
 MenuItem* makeOptionButton(PopupButton code) {

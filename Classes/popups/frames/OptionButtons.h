@@ -5,8 +5,15 @@
 #include "engine/ui/Sprite.h"
 #include "popups/PopupIds.h"
 
+#include <string>
+#include <vector>
+
+inline constexpr const char* kBlankOptionPicture = "game/option/option_btn_null.webp";
+
 // The picture of that name in the player's language, or the English one.
 engine::Sprite* OptionPopup_LanguageSprite(const char* name);
+// What the option popup shows, for decoding ahead.
+std::vector<std::string> optionPictures();
 
 engine::MenuItem* makeOptionButton(PopupButton code);
 // Gives the button another code and the picture that goes with it.

@@ -16,7 +16,7 @@ constexpr float kButtonGap = 5;
 constexpr float kColumnY = 0.555f;
 
 MenuItem* makeBlank() {
-    return make<MenuItem>(makePicture("game/option/option_btn_null.webp"), nullptr);
+    return make<MenuItem>(makePicture(kBlankOptionPicture), nullptr);
 }
 
 MenuItem* makeGiftButton() {

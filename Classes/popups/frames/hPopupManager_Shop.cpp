@@ -14,11 +14,6 @@ namespace {
 
 constexpr float kButtonTextSize = 29;
 
-// The completed package goes on showing the last offer.
-PackageOffer shownOffer(PackageOffer offer) {
-    return offer == PackageOffer::First ? PackageOffer::First : PackageOffer::Second;
-}
-
 MenuItem* addPackageButton(Node* panel, const char* picture) {
     MenuItem* button = addButton(panel, picture, kLockedButton, at(0.5f, 0.17f), 0, PopupTag::PackageContent);
     button->setScaleY(0.9f);
@@ -45,7 +40,7 @@ void hPopupManager::viewPackageLayer() {
     const PackageOffer offer = hGameControl::getInstance()->packageOfferState;
     if (!packagePanel)
         packagePanel = addAt(shopFrame, make<Sprite>(), at(0.5f, 0.46f));
-    packagePanel->setPicture(fmt::format("game/shop/shop_pakage_{}.webp", toInt(shownOffer(offer))));
+    packagePanel->setPicture(packagePicture(offer));
     packagePanel->setVisible(true);
     setPackageLayer_Info(packagePanel, offer);
 }
