@@ -64,6 +64,11 @@ void SdlAtlas::release(Page& page) {
     }
 }
 
+void SdlAtlas::makeSpare() {
+    if (!spare_)
+        spare_ = newPage();
+}
+
 void SdlAtlas::erase(const Page& page) {
     if (&page == spare_)
         spare_ = nullptr;

@@ -51,6 +51,9 @@ public:
     void release(Page& page);
     // Whether the picture would need a page to be made: none has room for it, and none stands empty.
     bool needsPage(const SDL_Rect& part) const;
+    bool hasSpare() const { return spare_ != nullptr; }
+    // Makes the empty page ahead of need.
+    void makeSpare();
     void erase(const Page& page);
     // The least recently drawn page with pictures, if there is one.
     Page* oldest();

@@ -14,8 +14,6 @@ namespace {
 
 constexpr double kTextureBudgetBytes = 40e6;
 constexpr float kSeamTolerance = 0.01f;
-constexpr std::uint64_t kSpareFrames = 300;
-constexpr std::uint64_t kMadeAhead = std::numeric_limits<std::uint64_t>::max(); // a spare that waits for its first use
 
 // The horizontal stripes of the canvas that opaque full-width pictures cover.
 class Cover {
@@ -104,10 +102,8 @@ std::optional<DecodedPicture> decoded(const std::string& path) {
 
 } // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, Size screen) : renderer_(renderer), atlas_(renderer) {
-    if (SdlTexture texture = staticTexture(static_cast<int>(screen.width), static_cast<int>(screen.height)))
-        spareTextures_.push_back({std::move(texture), kMadeAhead});
-}
+SdlPainter::SdlPainter(SDL_Renderer* renderer, Size screen)
+    : renderer_(renderer), atlas_(renderer), screen_{static_cast<int>(screen.width), static_cast<int>(screen.height)} {}
 
 void SdlPainter::paint(const DrawList& list, Size targetSize) {
     paintOver(list, targetSize, SDL_ALPHA_OPAQUE);
@@ -238,7 +234,7 @@ const SdlPainter::Upload& SdlPainter::uploadOf(Texture& texture) {
     Upload& upload = uploads_[&texture];
     // The entry may be that of a dead texture at the same address.
     if (upload.owner != &texture) {
-        retire(upload);
+        uploadedThisFrame_ = true;
         upload = {};
         upload.owner = &texture;
         if (const auto* drawing = std::get_if<DrawList>(&texture.source())) {
@@ -291,9 +287,9 @@ void SdlPainter::uploadImage(const Image& image, const Coverage& coverage, Uploa
 }
 
 // Fresh texture memory costs a fault for every few kilobytes on a software rasteriser, where overwriting a texture
-// costs only the copy: 4 ms against 1.3 for a picture the size of the screen. So a large texture let go of waits for
-// the next picture of its size, and one that would go over the budget takes over the texture of a picture of its size
-// that was drawn neither in this frame nor in the last.
+// costs only the copy: 4 ms against 1.3 for a picture the size of the screen. So a picture that would go over the
+// budget takes over the texture of the least recently drawn picture of its size, if that was drawn neither in this
+// frame nor in the last.
 SdlPainter::SdlTexture SdlPainter::staticTexture(int width, int height) {
     const auto sized = [&](SDL_Texture* texture) {
         int textureWidth = 0;
@@ -301,13 +297,8 @@ SdlPainter::SdlTexture SdlPainter::staticTexture(int width, int height) {
         return SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) == 0 &&
                textureWidth == width && textureHeight == height;
     };
-    const auto spare =
-        std::ranges::find_if(spareTextures_, [&](const Spare& held) { return sized(held.texture.get()); });
-    if (spare != spareTextures_.end()) {
-        SdlTexture texture = std::move(spare->texture);
-        spareTextures_.erase(spare);
-        return texture;
-    }
+    if (spareScreen_ && sized(spareScreen_.get()))
+        return std::move(spareScreen_);
     if (bytesHeld() + 4.0 * width * height > kTextureBudgetBytes) {
         const auto takenOver = [&](const Upload& upload) {
             return upload.reusable && unusedSince(upload.lastFrame) && upload.owner &&
@@ -322,20 +313,24 @@ SdlPainter::SdlTexture SdlPainter::staticTexture(int width, int height) {
             return texture;
         }
     }
+    return newTexture(width, height);
+}
+
+SdlPainter::SdlTexture SdlPainter::newTexture(int width, int height) {
     return {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
             SDL_DestroyTexture};
 }
 
-// A spare waits a few seconds, long enough for the player to close one popup and open the next, and is held on top of
-// the budget meanwhile.
-void SdlPainter::retire(Upload& upload) {
-    constexpr float kLeastKeptPixels = 256 * 256;
-    constexpr std::size_t kMostSpares = 2;
-    if (!upload.reusable || !upload.texture || upload.heldSize.width * upload.heldSize.height < kLeastKeptPixels)
-        return;
-    spareTextures_.push_back({std::move(upload.texture), frame_});
-    if (spareTextures_.size() > kMostSpares)
-        spareTextures_.erase(spareTextures_.begin());
+// A steady frame, one that uploads nothing, has time for what the next new screen would otherwise make in its first
+// frame: an empty page, then a texture the size of the screen, which a popup's frame is. One a frame, each 3 ms on a
+// software rasteriser, and only while the budget has room for it.
+void SdlPainter::makeAhead() {
+    if (!atlas_.hasSpare()) {
+        if (bytesHeld() + SdlAtlas::kPageBytes <= kTextureBudgetBytes)
+            atlas_.makeSpare();
+    } else if (!spareScreen_ && bytesHeld() + 4.0 * screen_.x * screen_.y <= kTextureBudgetBytes) {
+        spareScreen_ = newTexture(screen_.x, screen_.y);
+    }
 }
 
 // Making a page costs more than taking over one that was drawn neither in this frame nor in the last, so a page that
@@ -348,7 +343,7 @@ void SdlPainter::makeRoomForPage() {
 }
 
 void SdlPainter::forgetTextures() {
-    spareTextures_.clear();
+    spareScreen_.reset();
     uploads_.clear();
     atlas_.clear();
 }
@@ -359,23 +354,18 @@ void SdlPainter::evictPage(const SdlAtlas::Page& page) {
 }
 
 void SdlPainter::endFrame() {
-    for (auto entry = uploads_.begin(); entry != uploads_.end();) {
-        if (entry->second.owner) {
-            ++entry;
-            continue;
-        }
-        retire(entry->second);
-        entry = uploads_.erase(entry);
-    }
+    std::erase_if(uploads_, [](const auto& entry) { return !entry.second.owner; });
     while (bytesHeld() > kTextureBudgetBytes && evictOldest()) {
     }
-    std::erase_if(spareTextures_,
-                  [&](const Spare& spare) { return spare.since != kMadeAhead && spare.since + kSpareFrames < frame_; });
+    if (!std::exchange(uploadedThisFrame_, false))
+        makeAhead();
     ++frame_;
 }
 
+// The spares count, so that what is held stays within the budget however often they are taken and made again.
 double SdlPainter::bytesHeld() const {
-    double bytes = atlas_.bytes();
+    double bytes = atlas_.bytes() + (atlas_.hasSpare() ? SdlAtlas::kPageBytes : 0) +
+                   (spareScreen_ ? 4.0 * screen_.x * screen_.y : 0);
     for (const auto& [texture, upload] : uploads_)
         bytes += upload.bytes();
     return bytes;
@@ -396,12 +386,15 @@ bool SdlPainter::evictOldest() {
     const std::uint64_t pageFrame = page ? page->lastFrame : kNever;
     if (std::min(uploadFrame, pageFrame) >= frame_)
         return false;
-    if (pageFrame < uploadFrame)
+    if (pageFrame < uploadFrame) {
         evictPage(*page);
-    else {
-        retire(upload->second);
-        uploads_.erase(upload);
+        return true;
     }
+    // The next popup's frame will want it.
+    if (!spareScreen_ && upload->second.reusable && upload->second.heldSize.width == static_cast<float>(screen_.x) &&
+        upload->second.heldSize.height == static_cast<float>(screen_.y))
+        spareScreen_ = std::move(upload->second.texture);
+    uploads_.erase(upload);
     return true;
 }
 

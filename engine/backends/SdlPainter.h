@@ -16,7 +16,7 @@ namespace engine {
 
 class SdlPainter {
 public:
-    // Makes ahead a texture the size of the screen, which the first popup's frame takes over.
+    // The screen's size in pictures' pixels.
     SdlPainter(SDL_Renderer* renderer, Size screen);
 
     // Stretches the list over the current render target, whose size in pixels is given.
@@ -79,7 +79,8 @@ private:
     void uploadImage(const Image& image, const Coverage& coverage, Upload& upload, Sharing sharing);
     void keepWarm(const Texture& texture);
     SdlTexture staticTexture(int width, int height);
-    void retire(Upload& upload);
+    SdlTexture newTexture(int width, int height);
+    void makeAhead();
     void makeRoomForPage();
     SdlTexture paintToTexture(const DrawList& list, Uint8 backgroundAlpha);
     void paintOver(const DrawList& list, Size targetSize, Uint8 backgroundAlpha);
@@ -94,11 +95,9 @@ private:
     // Before the uploads, which hold on to its pages.
     SdlAtlas atlas_;
     std::unordered_map<const Texture*, Upload> uploads_;
-    struct Spare {
-        SdlTexture texture;
-        std::uint64_t since = 0; // the frame it was let go of in
-    };
-    std::vector<Spare> spareTextures_; // large ones let go of, the oldest first
+    SDL_Point screen_;                                    // x across, y up
+    SdlTexture spareScreen_{nullptr, SDL_DestroyTexture}; // made ahead for the next popup's frame
+    bool uploadedThisFrame_ = false;
     std::uint64_t frame_ = 0;
 };
 
