@@ -301,7 +301,7 @@ SdlPainter::SdlTexture SdlPainter::staticTexture(int width, int height) {
         return std::move(spareScreen_);
     if (bytesHeld() + 4.0 * width * height > kTextureBudgetBytes) {
         const auto takenOver = [&](const Upload& upload) {
-            return upload.reusable && unusedSince(upload.lastFrame) && upload.owner &&
+            return upload.reusable && unusedLately(upload.lastFrame) && upload.owner &&
                    !upload.owner->isKeptUploaded() && sized(upload.texture.get());
         };
         constexpr auto kNever = std::numeric_limits<std::uint64_t>::max();
@@ -338,7 +338,7 @@ void SdlPainter::makeAhead() {
 void SdlPainter::makeRoomForPage() {
     if (bytesHeld() + SdlAtlas::kPageBytes <= kTextureBudgetBytes)
         return;
-    if (SdlAtlas::Page* page = atlas_.oldest(); page && unusedSince(page->lastFrame))
+    if (SdlAtlas::Page* page = atlas_.oldest(); page && unusedLately(page->lastFrame))
         evictPage(*page);
 }
 

@@ -10,7 +10,6 @@
 #include <SDL.h>
 
 #include <unordered_map>
-#include <vector>
 
 namespace engine {
 
@@ -87,7 +86,8 @@ private:
     void drawPiece(const Piece& piece, const Transform& toPixels);
 
     double bytesHeld() const;
-    bool unusedSince(std::uint64_t lastFrame) const { return lastFrame + 1 < frame_; }
+    // Drawn neither in this frame nor in the last.
+    bool unusedLately(std::uint64_t lastFrame) const { return lastFrame + 1 < frame_; }
     bool evictOldest();
     void evictPage(const SdlAtlas::Page& page);
 
