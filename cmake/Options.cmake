@@ -15,6 +15,10 @@ if(CCACHE)
 endif()
 
 option(GRAVENSOLE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(GRAVENSOLE_SANITIZE_THREAD "Build with the thread sanitizer, which cannot share a build with the address one" OFF)
+if(GRAVENSOLE_SANITIZE AND GRAVENSOLE_SANITIZE_THREAD)
+    message(FATAL_ERROR "GRAVENSOLE_SANITIZE and GRAVENSOLE_SANITIZE_THREAD exclude each other")
+endif()
 
 # Everything that runs game code links this; the art tools do not, so they stay fast under the sanitizers.
 add_library(game_options INTERFACE)
@@ -27,6 +31,11 @@ if(GRAVENSOLE_SANITIZE)
     target_link_options(game_options INTERFACE ${sanitizers})
     add_library(leak_suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp)
     target_link_libraries(game_options INTERFACE $<TARGET_OBJECTS:leak_suppressions>)
+elseif(GRAVENSOLE_SANITIZE_THREAD)
+    target_compile_options(game_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(game_options INTERFACE -fsanitize=thread)
+    add_library(race_suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/RaceSuppressions.cpp)
+    target_link_libraries(game_options INTERFACE $<TARGET_OBJECTS:race_suppressions>)
 endif()
 
 # Sets `variable` to the C++ sources in the given folders and below.

@@ -24,3 +24,4 @@ void fuzzSaves(const Round& round);
 void fuzzBalanceFiles(const Round& round);
 void fuzzBridge(const Round& round);
 void fuzzDocuments(const Round& round);
+void paintScreens(const Round& round);

@@ -20,6 +20,8 @@ constexpr const char* kUsage =
   disk        such play on a read-only, a full or a nearly full disk
   saves, balance, bridge, documents
               such play on spoilt saves, balance files, bridge messages or service documents
+  paint       screens opened in a random order and every frame painted offscreen, once with pictures decoded on the
+              spot and once decoded ahead, whose shots must match
 
 Each round plays N actions of a new, a middle or a late game. Its seed is printed as it begins; with the same --actions,
 "--seed SEED" plays it again. A round that hangs is ended by SIGALRM. DIR takes the scratch files.
@@ -36,8 +38,9 @@ struct Trial {
 };
 
 constexpr Trial kTrials[] = {
-    {"play", playAtRandom},        {"kill", killBusyPlayer}, {"disk", refuseWrites},       {"saves", fuzzSaves},
-    {"balance", fuzzBalanceFiles}, {"bridge", fuzzBridge},   {"documents", fuzzDocuments}, {"victim", playUntilKilled},
+    {"play", playAtRandom},       {"kill", killBusyPlayer},      {"disk", refuseWrites},
+    {"saves", fuzzSaves},         {"balance", fuzzBalanceFiles}, {"bridge", fuzzBridge},
+    {"documents", fuzzDocuments}, {"paint", paintScreens},       {"victim", playUntilKilled},
 };
 
 struct Options {
