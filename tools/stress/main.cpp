@@ -31,16 +31,21 @@ constexpr int kExitBadUsage = 2;
 // Far beyond what the sanitizers need on a busy machine.
 constexpr int kLeastSecondsToHang = 120;
 constexpr int kActionsPerSecondToHang = 10;
+// Each of its actions paints up to dozens of frames, twice, and the thread sanitizer slows painting most.
+constexpr int kPaintedActionsPerSecondToHang = 1;
 
 struct Trial {
     std::string_view name;
     void (*playRound)(const Round&);
+    int actionsPerSecondToHang = kActionsPerSecondToHang;
 };
 
 constexpr Trial kTrials[] = {
-    {"play", playAtRandom},       {"kill", killBusyPlayer},      {"disk", refuseWrites},
-    {"saves", fuzzSaves},         {"balance", fuzzBalanceFiles}, {"bridge", fuzzBridge},
-    {"documents", fuzzDocuments}, {"paint", paintScreens},       {"victim", playUntilKilled},
+    {"play", playAtRandom},        {"kill", killBusyPlayer},
+    {"disk", refuseWrites},        {"saves", fuzzSaves},
+    {"balance", fuzzBalanceFiles}, {"bridge", fuzzBridge},
+    {"documents", fuzzDocuments},  {"paint", paintScreens, kPaintedActionsPerSecondToHang},
+    {"victim", playUntilKilled},
 };
 
 struct Options {
@@ -74,7 +79,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
 
 bool passes(const Trial& trial, const Round& round) {
     std::cout << trial.name << ' ' << round.seed << std::endl;
-    ::alarm(kLeastSecondsToHang + round.actions / kActionsPerSecondToHang);
+    ::alarm(kLeastSecondsToHang + round.actions / trial.actionsPerSecondToHang);
     const int nodesBefore = engine::Node::liveCount();
     try {
         trial.playRound(round);
