@@ -2,7 +2,8 @@
 // the real renderer offscreen, so that pictures decoded ahead, their hand-over, the shared pages and the reuse of
 // textures are all at work together. The round is played twice on the same saves: first with decoding ahead running
 // beside the painter, then with every picture decoded on the spot. The frames shot after each action must be the same
-// pixels both times, and no picture may go missing.
+// pixels both times, and the same again, within rounding, when a painter that held nothing draws them; no picture may
+// go missing.
 #include "engine/graphics/Display.h"
 #include "engine/graphics/PicturesAhead.h"
 #include "engine/platform/Files.h"
@@ -32,7 +33,11 @@ enum class Decoding { OnTheSpot, Ahead };
 struct Shot {
     engine::Image image;
     std::string after;
+    engine::Image afresh; // the same frame from a painter that held nothing before it, in the play on the spot
 };
+
+// A picture that lies elsewhere in its texture is filtered from other coordinates, which may round the other way.
+constexpr int kRoundingSlack = 2;
 using Shots = std::vector<Shot>;
 
 constexpr int kMostFramesToMine = 600;
@@ -78,7 +83,11 @@ public:
             // Often the next action comes within the same frame, as a hurried player's taps do.
             if (dice_.oneIn(2))
                 continue;
-            take({paint(true), std::exchange(done, {})});
+            Shot shot{.image = paint(true), .after = std::exchange(done, {}), .afresh = {}};
+            // Pictures that take over another's texture or page must look as if they had one of their own.
+            if (decoding_ == Decoding::OnTheSpot)
+                shot.afresh = openOffscreen()->capture(list_);
+            take(std::move(shot));
             for (int frame = dice_.pick({0, 0, 1, 3, 20}); frame > 0; --frame)
                 paint(false);
         }
@@ -118,11 +127,10 @@ private:
         // Forgotten just before the painter looks, so that it decodes every picture itself.
         if (decoding_ == Decoding::OnTheSpot)
             engine::clearDecodedAhead();
-        engine::DrawList list;
-        director().render(list);
+        director().render(list_);
         if (shot)
-            return display_->capture(list);
-        display_->show(list);
+            return display_->capture(list_);
+        display_->show(list_);
         return {};
     }
 
@@ -284,22 +292,42 @@ private:
 
     // The game goes before the display that holds its textures.
     std::unique_ptr<engine::Display> display_;
+    engine::DrawList list_; // of the frame painted last
     GameDriver driver_;
     Dice dice_;
     Decoding decoding_;
 };
 
-// Both are written where they can be looked at, and the failure names them.
-[[noreturn]] void failDifferent(const Round& round, std::size_t number, const Shot& reference, const Shot& ahead) {
-    const auto differing =
-        std::inner_product(reference.image.pixels.begin(), reference.image.pixels.end(), ahead.image.pixels.begin(),
-                           std::size_t{0}, std::plus(), std::not_equal_to());
+// The largest difference between two pixels in any one channel.
+int channelGap(std::uint32_t one, std::uint32_t other) {
+    constexpr int kChannelBits = 8;
+    constexpr std::uint32_t kChannel = 0xff;
+    int gap = 0;
+    for (int shift = 0; shift < 32; shift += kChannelBits)
+        gap = std::max(
+            gap, std::abs(static_cast<int>((one >> shift) & kChannel) - static_cast<int>((other >> shift) & kChannel)));
+    return gap;
+}
+
+std::size_t pixelsApart(const engine::Image& one, const engine::Image& other, int slack) {
+    if (one.width != other.width || one.height != other.height)
+        return one.pixels.size();
+    return std::inner_product(one.pixels.begin(), one.pixels.end(), other.pixels.begin(), std::size_t{0}, std::plus(),
+                              [slack](std::uint32_t a, std::uint32_t b) { return channelGap(a, b) > slack; });
+}
+
+// On a failure both pictures are written where they can be looked at, and named.
+void expectAlike(const Round& round, std::size_t number, const Shot& shot, const engine::Image& other,
+                 std::string_view otherName, int slack) {
+    const std::size_t apart = pixelsApart(shot.image, other, slack);
+    if (apart == 0)
+        return;
     const std::string stem =
         fmt::format("{}/paint-{}-{}", std::filesystem::temp_directory_path().string(), round.seed, number);
-    engine::writePng(reference.image, stem + "-on-the-spot.png");
-    engine::writePng(ahead.image, stem + "-ahead.png");
-    throw Failure(fmt::format("shot {} after {} differs in {} pixels when decoded ahead; see {}-*.png", number,
-                              ahead.after, differing, stem));
+    engine::writePng(shot.image, stem + "-on-the-spot.png");
+    engine::writePng(other, fmt::format("{}-{}.png", stem, otherName));
+    throw Failure(fmt::format("shot {} after {} differs in {} pixels from the frame {}; see {}-*.png", number,
+                              shot.after, apart, otherName, stem));
 }
 
 } // namespace
@@ -316,8 +344,8 @@ void paintScreens(const Round& round) {
     PaintedPlay(again, Decoding::OnTheSpot).play(round.actions, [&](const Shot& shot) {
         if (number == ahead.size() || shot.after != ahead[number].after)
             throw Failure(fmt::format("the second play went another way at shot {}, after {}", number, shot.after));
-        if (shot.image.pixels != ahead[number].image.pixels)
-            failDifferent(round, number, shot, ahead[number]);
+        expectAlike(round, number, shot, ahead[number].image, "ahead", 0);
+        expectAlike(round, number, shot, shot.afresh, "afresh", kRoundingSlack);
         // Only one play's shots are held at a time.
         ahead[number++] = {};
     });
