@@ -63,10 +63,8 @@ public:
         std::optional<Decoded> found;
         {
             const std::scoped_lock lock(mutex_);
-            if (auto entry = decoded_.find(path); entry != decoded_.end()) {
-                found = std::move(entry->second);
-                drop(entry);
-            }
+            if (auto entry = decoded_.find(path); entry != decoded_.end())
+                found = drop(entry);
             if (Wished* wished = wishedAt(path))
                 wished->settled = true;
             if (current_ == path)
@@ -85,11 +83,12 @@ public:
     }
 
     void clear() {
+        DecodedMap forgotten;
         {
             const std::scoped_lock lock(mutex_);
             wish_.clear();
             ranks_.clear();
-            decoded_.clear();
+            forgotten.swap(decoded_);
             current_.clear();
             bytes_ = 0;
         }
@@ -131,9 +130,12 @@ private:
         return rank == ranks_.end() ? kUnwished : rank->second;
     }
 
-    void drop(DecodedMap::iterator entry) {
+    // Out of the map, so that its memory may be let go after the mutex.
+    Decoded drop(DecodedMap::iterator entry) {
         bytes_ -= bytesOf(entry->second.size);
+        Decoded dropped = std::move(entry->second);
         decoded_.erase(entry);
+        return dropped;
     }
 
     // The first wished picture that is left to do and fits, counting as room what is held for pictures wished after
@@ -154,18 +156,21 @@ private:
         return std::nullopt;
     }
 
-    // Drops the pictures wished least, those no longer wished first, until the one of that rank fits.
-    void makeRoomFor(std::size_t rank) {
+    // Drops the pictures wished least, those no longer wished first, until the one of that rank fits. Answers them, so
+    // that their memory is let go after the mutex.
+    std::vector<Decoded> makeRoomFor(std::size_t rank) {
         std::vector<std::pair<std::size_t, std::string>> byRank;
         for (const auto& [path, decoded] : decoded_)
             byRank.emplace_back(rankOf(path), path);
         std::ranges::sort(byRank, std::greater{});
         const double needed = bytesOf(*wish_[rank].size);
+        std::vector<Decoded> dropped;
         for (const auto& [victimRank, path] : byRank) {
             if (bytes_ + needed <= kPicturesAheadBytes || victimRank <= rank)
-                return;
-            drop(decoded_.find(path));
+                break;
+            dropped.push_back(drop(decoded_.find(path)));
         }
+        return dropped;
     }
 
     void run() {
@@ -208,10 +213,11 @@ private:
     }
 
     void decode(std::size_t rank, std::unique_lock<std::mutex>& lock) {
-        makeRoomFor(rank);
+        std::vector<Decoded> dropped = makeRoomFor(rank);
         const std::string path = current_ = wish_[rank].path;
         const std::function<void(const std::string&)> hook = hook_;
         std::optional<Decoded> decoded = unlocked(lock, [&] {
+            dropped.clear();
             std::optional<Decoded> result = decodeFile(path);
             if (hook)
                 hook(path);
