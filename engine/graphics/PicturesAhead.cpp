@@ -207,8 +207,8 @@ private:
         if (!still)
             return;
         still->size = size;
-        // Taken meanwhile, it stays settled.
-        if (!size || bytesOf(*size) > kPicturesAheadBytes)
+        // One taken meanwhile stays settled.
+        if (!size)
             still->settled = true;
     }
 

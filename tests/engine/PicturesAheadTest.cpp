@@ -170,13 +170,19 @@ TEST_F(PicturesAhead, APictureDecodedAheadIsTheOneDecodedOnDemand) {
     }
 }
 
-TEST_F(PicturesAhead, LeavesOutWhatOnlyTheMainThreadMayDecodeAndGoesOn) {
+// A missing file and one that only the main thread may decode. Rather than awaiting the worker, which would never end
+// were it stuck on one of them, this looks for the picture after them for a while.
+TEST_F(PicturesAhead, LeavesOutWhatItCannotDecodeAndGoesOn) {
+    using namespace std::chrono_literals;
     const std::string png = kAssets + "/intro/intro_img_ci.png";
     pictures("s");
-    decodeAhead({fileOf(png), {files().assetPath("s.webp"), std::nullopt}});
-    awaitDecodingAhead();
-    EXPECT_FALSE(takeDecodedAhead(png));
+    Texture::load(png);
+    Texture::decodeAhead({"missing.webp", png, "s.webp"});
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (held() != "s" && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
     EXPECT_EQ(held(), "s");
+    EXPECT_FALSE(takeDecodedAhead(png));
 }
 
 // A downloaded picture may be fetched again, whether written over in place or replaced.
