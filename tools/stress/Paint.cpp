@@ -6,6 +6,7 @@
 // go missing.
 #include "engine/graphics/Display.h"
 #include "engine/graphics/PicturesAhead.h"
+#include "engine/graphics/Texture.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 #include "mine/GravensoleGame.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <set>
 #include <thread>
 
 using engine::director;
@@ -74,8 +76,8 @@ public:
     PaintedPlay(const Round& round, Decoding decoding)
         : display_(openOffscreen()), driver_(optionsFor(round)), dice_(round.seed), decoding_(decoding) {}
 
-    // Hands over each shot as it is taken.
-    void play(int actions, const std::function<void(Shot)>& take) {
+    // Hands over each shot as it is taken. Answers how many of the pictures drawn were decoded ahead.
+    std::size_t play(int actions, const std::function<void(Shot)>& take) {
         launch();
         std::string done;
         for (int action = 0; action < actions; ++action) {
@@ -91,6 +93,7 @@ public:
             for (int frame = dice_.pick({0, 0, 1, 3, 20}); frame > 0; --frame)
                 paint(false);
         }
+        return drawnDecodedAhead_.size();
     }
 
 private:
@@ -128,10 +131,22 @@ private:
         if (decoding_ == Decoding::OnTheSpot)
             engine::clearDecodedAhead();
         director().render(list_);
+        countDecodedAhead();
         if (shot)
             return display_->capture(list_);
         display_->show(list_);
         return {};
+    }
+
+    // The pictures about to be drawn that the worker has decoded, whose hand-over this frame will test.
+    void countDecodedAhead() {
+        if (decoding_ != Decoding::Ahead)
+            return;
+        for (const engine::Quad& quad : list_.quads()) {
+            const auto* file = quad.texture ? std::get_if<engine::Texture::File>(&quad.texture->source()) : nullptr;
+            if (file && engine::isDecodedAhead(file->path))
+                drawnDecodedAhead_.insert(file->path);
+        }
     }
 
     std::string act() {
@@ -296,6 +311,7 @@ private:
     GameDriver driver_;
     Dice dice_;
     Decoding decoding_;
+    std::set<std::string> drawnDecodedAhead_;
 };
 
 // The largest difference between two pixels in any one channel.
@@ -339,7 +355,10 @@ void paintScreens(const Round& round) {
     std::filesystem::copy(optionsFor(round).dataDirectory, optionsFor(again).dataDirectory);
 
     Shots ahead;
-    PaintedPlay(round, Decoding::Ahead).play(round.actions, [&](Shot shot) { ahead.push_back(std::move(shot)); });
+    // Screens open in every round, so pictures wished for them are drawn too: none would mean the game never asks.
+    if (PaintedPlay(round, Decoding::Ahead).play(round.actions, [&](Shot shot) { ahead.push_back(std::move(shot)); }) ==
+        0)
+        throw Failure("no picture drawn had been decoded ahead");
     std::size_t number = 0;
     PaintedPlay(again, Decoding::OnTheSpot).play(round.actions, [&](const Shot& shot) {
         if (number == ahead.size() || shot.after != ahead[number].after)
