@@ -2,6 +2,8 @@
 #include "MyUtil/NumberFormat.h"
 #include "mine/GravensoleGame.h"
 #include "popups/Price.h"
+#include "popups/popupSlotImg.h"
+#include "state/MainTags.h"
 #include "state/Saturate.h"
 #include "tests/popups/RowFixture.h"
 
@@ -92,8 +94,29 @@ protected:
             game.resourceNum[kRowInView] = 100'000;
             game.resourceNum[kFiller] = 1e12;
             game.sellLock[kFiller] = true;
+            // The first tool is at its top level, so that the second is for sale.
+            game.equipInfo[kStartPlanet] = {0, BuildState::Buy, kNoTimer, kMaxItemLevel};
         });
     }
+
+    // As a lesson shows a row: alone, over the screen, in no list.
+    void showLoneRow() {
+        loneRow = popupSlotImg::createSlotImg(Kind::Equip, 1);
+        ASSERT_TRUE(loneRow);
+        loneRow->setPosition(engine::Vec2{360, 640});
+        GravensoleGame::getInstance()->addChild(loneRow.get(), MainZ::Title);
+    }
+
+    bool loneRowShows(const std::string& text) const {
+        return std::ranges::any_of(screenNodes(), [&](const ScreenNode& node) {
+            for (const engine::Node* up = node.node; loneRow && up && isLabel(node, text); up = up->parent())
+                if (up == loneRow.get())
+                    return true;
+            return false;
+        });
+    }
+
+    engine::Weak<popupSlotImg> loneRow;
 
     // As the economy tick starts one: the banner comes up, and only then does the news change anything.
     void startNews(NewsKind kind, int percent, int seconds) {
@@ -153,6 +176,18 @@ protected:
             tapRow(Kind::BonusBox, kRowInView, SlotCode::Exchange);
             return Pressed{before - storedOf(kRowInView), getReduceWord(before - storedOf(kRowInView))};
         };
+        const auto buyFromLoneRow = [this] {
+            const int64_t before = game().coin;
+            EXPECT_TRUE(driver.tapButton(SlotCode::Buy));
+            // For sale again, so that the row, drawn anew, shows the price once more.
+            game().equipInfo[kStartPlanet].state = BuildState::Buy;
+            return Pressed{before - game().coin, getReduceWord(before - game().coin)};
+        };
+        const auto toolPrice = [] {
+            int64_t price = data().partCost[getPopupPerCostKind(Kind::Equip)][1].cost;
+            data().getNewsReckoning(EquipCheaper, price);
+            return getReduceWord(price);
+        };
         const auto sumOfSale = [] {
             int64_t sum = 0;
             for (_resourceKind resource = 0; resource < kResourceCount; ++resource)
@@ -187,6 +222,8 @@ protected:
              [] { return getCipher_asLong(rubiesFor(kAbsent, kMissing)); }, showsLabel, buyMissing},
             {"key exchange list", ExchangeDearer, 30, openPopup(Kind::BonusBox), askedForKeys, inRow(Kind::BonusBox),
              exchangeInRow},
+            {"a row that stands alone", EquipDearer, 20, [this] { showLoneRow(); }, toolPrice,
+             [this](const std::string& text) { return loneRowShows(text); }, buyFromLoneRow},
             {"drill panel", DrillPowerUp, 60, openPopup(Kind::DrillHead),
              [] { return wholeFigure(game().getMaxPower()); }, showsLabel, nullptr},
             {"drill tooltip", DrillPowerDown, -30, openSpec(Kind::DrillHead, PopupButton::DrillSpec),
