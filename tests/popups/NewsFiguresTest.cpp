@@ -85,6 +85,50 @@ bool tooltipShows(const std::string& percent) {
     return numbers && (percent.empty() ? numbers->empty() : std::ranges::find(*numbers, percent) != numbers->end());
 }
 
+// The figures as the rules have them now, written as their places write them.
+std::string saleValue() {
+    return getReduceWord(saturate<int64_t>(sellPrice(kRowInView) * static_cast<float>(storedOf(kRowInView))));
+}
+
+std::string purchaseAmount() {
+    return "+ " + getReduceWord(amountFor100Rubies(kRowInView));
+}
+
+std::string saleSum() {
+    int64_t sum = 0;
+    for (_resourceKind resource = 0; resource < kResourceCount; ++resource)
+        if (!hGameControl::getInstance()->sellLock[resource])
+            sum += saturate<int64_t>(static_cast<float>(storedOf(resource)) * sellPrice(resource));
+    return getReduceWord(sum);
+}
+
+std::string missingPrice() {
+    return getCipher_asLong(rubiesFor(kAbsent, kMissing));
+}
+
+std::string keysPrice() {
+    const auto trades = static_cast<float>(hGameControl::getInstance()->changeNum[kRowInView]);
+    const hGameData& data = *hGameData::getInstance();
+    auto asked = saturate<int64_t>(trades * 0.5f * static_cast<float>(data.exchangeData[kRowInView].cost));
+    data.getNewsReckoning(NewsKind::ExchangeCheaper, asked);
+    return getReduceWord(asked);
+}
+
+std::string toolPrice() {
+    const hGameData& data = *hGameData::getInstance();
+    int64_t price = data.partCost[getPopupPerCostKind(_popupKind::Equip)][1].cost;
+    data.getNewsReckoning(NewsKind::EquipCheaper, price);
+    return getReduceWord(price);
+}
+
+std::string drillTotal() {
+    return wholeFigure(hGameControl::getInstance()->getMaxPower());
+}
+
+std::string unitTotal() {
+    return fmt::format("{:.2f}", hGameControl::getInstance()->getMineSpeed());
+}
+
 class NewsFiguresTest : public RowTest {
 protected:
     // The storage is full, so that no figure moves between two ticks while the mine works.
@@ -147,90 +191,65 @@ protected:
         std::function<Pressed()> press; // for a place that sells what it shows
     };
 
+    // What each press gave or took.
+    Pressed buyInRow() {
+        const int64_t before = storedOf(kRowInView);
+        tapRow(Kind::ResourceBuy, kRowInView, SlotCode::BuyResource);
+        const int64_t given = storedOf(kRowInView) - before;
+        return {given, "+ " + getReduceWord(given)};
+    }
+    Pressed buyMissing() {
+        const int64_t before = game().ruby;
+        EXPECT_TRUE(driver.tapButton({kLockedButton, "popup_btn_buy0"}));
+        return {before - game().ruby, getCipher_asLong(before - game().ruby)};
+    }
+    Pressed exchangeInRow() {
+        const int64_t before = storedOf(kRowInView);
+        tapRow(Kind::BonusBox, kRowInView, SlotCode::Exchange);
+        return {before - storedOf(kRowInView), getReduceWord(before - storedOf(kRowInView))};
+    }
+    Pressed buyFromLoneRow() {
+        const int64_t before = game().coin;
+        EXPECT_TRUE(driver.tapButton(SlotCode::Buy));
+        // For sale again, so that the row, drawn anew, shows the price once more.
+        game().equipInfo[kStartPlanet].state = BuildState::Buy;
+        return {before - game().coin, getReduceWord(before - game().coin)};
+    }
+
+    void openMissing() {
+        open(Kind::DrillHead);
+        // Two columns, so that one is left to buy once the news has ended.
+        ASSERT_FALSE(
+            payResources({.resourceKind = {kAbsent, kAbsent, kNoResource}, .resourceAmount = {kMissing, kMissing, 0}}));
+    }
+    void openSpec(Kind kind, PopupButton spec) {
+        open(kind);
+        ASSERT_TRUE(driver.tapButton({spec, "info"}));
+        driver.wait(0.2);
+    }
+
     std::vector<Place> places() {
         using enum NewsKind;
-        const auto openPopup = [this](Kind kind) { return [this, kind] { open(kind); }; };
-        const auto openSpec = [this](Kind kind, PopupButton spec) {
-            return [this, kind, spec] {
-                open(kind);
-                ASSERT_TRUE(driver.tapButton({spec, "info"}));
-                driver.wait(0.2);
-            };
-        };
+        const auto opening = [this](Kind kind) { return [this, kind] { open(kind); }; };
         const auto inRow = [](Kind kind) {
             return [kind](const std::string& text) { return rowShows(kind, kRowInView, text); };
         };
-        const auto buyInRow = [this] {
-            const int64_t before = storedOf(kRowInView);
-            tapRow(Kind::ResourceBuy, kRowInView, SlotCode::BuyResource);
-            const int64_t given = storedOf(kRowInView) - before;
-            return Pressed{given, "+ " + getReduceWord(given)};
-        };
-        const auto buyMissing = [this] {
-            const int64_t before = game().ruby;
-            EXPECT_TRUE(driver.tapButton({kLockedButton, "popup_btn_buy0"}));
-            return Pressed{before - game().ruby, getCipher_asLong(before - game().ruby)};
-        };
-        const auto exchangeInRow = [this] {
-            const int64_t before = storedOf(kRowInView);
-            tapRow(Kind::BonusBox, kRowInView, SlotCode::Exchange);
-            return Pressed{before - storedOf(kRowInView), getReduceWord(before - storedOf(kRowInView))};
-        };
-        const auto buyFromLoneRow = [this] {
-            const int64_t before = game().coin;
-            EXPECT_TRUE(driver.tapButton(SlotCode::Buy));
-            // For sale again, so that the row, drawn anew, shows the price once more.
-            game().equipInfo[kStartPlanet].state = BuildState::Buy;
-            return Pressed{before - game().coin, getReduceWord(before - game().coin)};
-        };
-        const auto toolPrice = [] {
-            int64_t price = data().partCost[getPopupPerCostKind(Kind::Equip)][1].cost;
-            data().getNewsReckoning(EquipCheaper, price);
-            return getReduceWord(price);
-        };
-        const auto sumOfSale = [] {
-            int64_t sum = 0;
-            for (_resourceKind resource = 0; resource < kResourceCount; ++resource)
-                if (!game().sellLock[resource])
-                    sum += saturate<int64_t>(static_cast<float>(storedOf(resource)) * sellPrice(resource));
-            return getReduceWord(sum);
-        };
-        const auto askedForKeys = [] {
-            const auto trades = static_cast<float>(game().changeNum[kRowInView]);
-            auto asked = saturate<int64_t>(trades * 0.5f * static_cast<float>(data().exchangeData[kRowInView].cost));
-            data().getNewsReckoning(ExchangeCheaper, asked);
-            return getReduceWord(asked);
-        };
         return {
-            {"sale list", SellPriceUp, 80, openPopup(Kind::ResourceSell),
-             [] {
-                 return getReduceWord(
-                     saturate<int64_t>(sellPrice(kRowInView) * static_cast<float>(storedOf(kRowInView))));
-             },
-             inRow(Kind::ResourceSell), nullptr},
-            {"purchase list", SellPriceDown, -50, openPopup(Kind::ResourceBuy),
-             [] { return "+ " + getReduceWord(amountFor100Rubies(kRowInView)); }, inRow(Kind::ResourceBuy), buyInRow},
-            {"sum of the sale of all", SellPriceDown, -30, openPopup(Kind::ResourceSell), sumOfSale, showsLabel,
-             nullptr},
-            {"missing-resource popup", SellPriceDown, -50,
-             [this] {
-                 open(Kind::DrillHead);
-                 // Two columns, so that one is left to buy once the news has ended.
-                 ASSERT_FALSE(payResources(
-                     {.resourceKind = {kAbsent, kAbsent, kNoResource}, .resourceAmount = {kMissing, kMissing, 0}}));
-             },
-             [] { return getCipher_asLong(rubiesFor(kAbsent, kMissing)); }, showsLabel, buyMissing},
-            {"key exchange list", ExchangeDearer, 30, openPopup(Kind::BonusBox), askedForKeys, inRow(Kind::BonusBox),
-             exchangeInRow},
+            {"sale list", SellPriceUp, 80, opening(Kind::ResourceSell), saleValue, inRow(Kind::ResourceSell), nullptr},
+            {"purchase list", SellPriceDown, -50, opening(Kind::ResourceBuy), purchaseAmount, inRow(Kind::ResourceBuy),
+             [this] { return buyInRow(); }},
+            {"sum of the sale of all", SellPriceDown, -30, opening(Kind::ResourceSell), saleSum, showsLabel, nullptr},
+            {"missing-resource popup", SellPriceDown, -50, [this] { openMissing(); }, missingPrice, showsLabel,
+             [this] { return buyMissing(); }},
+            {"key exchange list", ExchangeDearer, 30, opening(Kind::BonusBox), keysPrice, inRow(Kind::BonusBox),
+             [this] { return exchangeInRow(); }},
             {"a row that stands alone", EquipDearer, 20, [this] { showLoneRow(); }, toolPrice,
-             [this](const std::string& text) { return loneRowShows(text); }, buyFromLoneRow},
-            {"drill panel", DrillPowerUp, 60, openPopup(Kind::DrillHead),
-             [] { return wholeFigure(game().getMaxPower()); }, showsLabel, nullptr},
-            {"drill tooltip", DrillPowerDown, -30, openSpec(Kind::DrillHead, PopupButton::DrillSpec),
+             [this](const std::string& text) { return loneRowShows(text); }, [this] { return buyFromLoneRow(); }},
+            {"drill panel", DrillPowerUp, 60, opening(Kind::DrillHead), drillTotal, showsLabel, nullptr},
+            {"drill tooltip", DrillPowerDown, -30, [this] { openSpec(Kind::DrillHead, PopupButton::DrillSpec); },
              [] { return newsPercentOf(game().getPowerInfo()); }, tooltipShows, nullptr},
-            {"unit panel", MineSpeedDown, -40, openPopup(Kind::Unit),
-             [] { return fmt::format("{:.2f}", game().getMineSpeed()); }, showsLabel, nullptr},
-            {"unit tooltip", MineSpeedUp, 70, openSpec(Kind::Unit, PopupButton::UnitSpec),
+            {"unit panel", MineSpeedDown, -40, opening(Kind::Unit), unitTotal, showsLabel, nullptr},
+            {"unit tooltip", MineSpeedUp, 70, [this] { openSpec(Kind::Unit, PopupButton::UnitSpec); },
              [] { return newsPercentOf(game().getMineInfo()); }, tooltipShows, nullptr},
         };
     }
