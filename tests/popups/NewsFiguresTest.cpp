@@ -86,8 +86,12 @@ bool tooltipShows(const std::string& percent) {
 }
 
 // The figures as the rules have them now, written as their places write them.
+std::string saleValueOf(_resourceKind resource) {
+    return getReduceWord(saturate<int64_t>(sellPrice(resource) * static_cast<float>(storedOf(resource))));
+}
+
 std::string saleValue() {
-    return getReduceWord(saturate<int64_t>(sellPrice(kRowInView) * static_cast<float>(storedOf(kRowInView))));
+    return saleValueOf(kRowInView);
 }
 
 std::string purchaseAmount() {
@@ -299,3 +303,29 @@ TEST_F(NewsFiguresTest, AFigureThatChangedUnseenIsShownBeforeAnythingIsTaken) {
 }
 
 } // namespace
+
+// The mine brings up more at every tick; the lists must show what it has brought, not what it had.
+TEST_F(NewsFiguresTest, WhatTheSaleShowsIsWhatItFetchesWhileTheMineWorks) {
+    startRich([](hGameControl& game) {
+        setDepth(kStartPlanet, 10);
+        game.resourceNum.fill(0);
+        game.sellLock.fill(false);
+    });
+    open(Kind::ResourceSell);
+    const auto goldFetchedBy = [](const std::function<void()>& sale) {
+        const int64_t before = game().coin;
+        sale();
+        return getReduceWord(game().coin - before);
+    };
+
+    driver.wait(2.5); // halfway between two ticks
+    ASSERT_GT(storedOf(kFirstResource), 10);
+    const std::string shownInRow = saleValueOf(kFirstResource);
+    EXPECT_TRUE(rowShows(Kind::ResourceSell, kFirstResource, shownInRow)) << shownInRow;
+    EXPECT_EQ(goldFetchedBy([this] { tapRow(Kind::ResourceSell, kFirstResource, SlotCode::SellAll); }), shownInRow);
+
+    driver.wait(2);
+    const std::string shownSum = saleSum();
+    EXPECT_TRUE(showsLabel(shownSum)) << shownSum;
+    EXPECT_EQ(goldFetchedBy([this] { ASSERT_TRUE(driver.tapButton({PopupButton::SellAll, "allsell"})); }), shownSum);
+}
