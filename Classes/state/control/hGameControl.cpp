@@ -85,7 +85,7 @@ bool hGameControl::init() {
     optionsFile_ = SaveFile(writablePath + kOptionsFileName);
     cloudFlagFile_ = SaveFile(writablePath + kCloudFlagFileName);
 
-    const bool clockSetBack = checkForgery();
+    const bool clockSetBack = readStamp() && checkForgery();
     gameData_Load();
     payOwedMoney();
     if (clockSetBack) {
