@@ -1,7 +1,6 @@
 // What each kind of save puts into the files, and the full save that gathers what time has changed.
 #include "state/hGameControl.h"
 
-#include "engine/platform/Clock.h"
 #include "state/Ports.h"
 #include "state/Saturate.h"
 #include "state/hEventManager.h"
