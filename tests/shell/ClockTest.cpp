@@ -128,6 +128,7 @@ TEST_F(ClockTest, NoClockStepPaysMoreThanHonestPlayAndAStepBackOfOverFiveMinutes
         {"301 s back in play", {"wait 120", "clock -301", "wait 60", "leave", "clock 301", "back"}, 1},
         {"2 h back in play", twoHoursBackInPlay, 1},
         {"2 h back as the game leaves", {"clock -7200", "leave", "clock 7200", "back"}, 1},
+        {"2 h back in play, and left so", {"clock -7200", "wait 10", "quit", "launch", "leave", "gone 600", "back"}, 1},
         {"2 h back under the logo", {"quit", "start", "clock -7200", "wait 3", "leave", "clock 7200", "back"}, 1},
         {"play behind a forgiven clock", playBehindAForgivenClock, 0},
         {"four rounds of it", repeated(4, playBehindAForgivenClock), 0},
