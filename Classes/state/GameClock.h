@@ -37,7 +37,6 @@ public:
     void resume(Moment moment);
     // The game goes away: what follows is time away until it resumes.
     void stop() { steady_.reset(); }
-    bool isRunning() const { return steady_.has_value(); }
 
     // Follows both clocks to the moment. False once the wall clock has been set back by more than is forgiven since
     // it was last right, and from then on until acceptClock.
