@@ -340,6 +340,7 @@ private:
     void setRubyEntry();
     engine::PropertyList& editProgress();
     engine::PropertyList& editOptions(bool markNewFile);
+    std::optional<engine::PropertyList> optionsInHand();
     void writeEditedFiles();
     bool writeProgress();
     bool writeOptions();
@@ -355,6 +356,7 @@ private:
     // These two last until the disk has taken them.
     bool progressEdited_ = false;
     std::optional<engine::PropertyList> editedOptions_;
+    std::optional<engine::PropertyList> editedCloudFlag_;
     EnumArray<_moneyOrderKind, int64_t, kMoneyKinds.size()> owedMoney_{};
     bool saleUnsaved_ = false; // the automatic sale has earned gold since the gold was last saved
     CountedTime countedTime_;  // saveTime is its stamp
