@@ -24,10 +24,13 @@ public:
     // The picture's name; empty for a text or a drawing.
     std::string name() const;
 
-    // A kept picture too large to share a texture stays uploaded beyond the memory budget: for the large pictures that
-    // several screens share, which would otherwise be evicted between them and decoded again on the spot.
+    // A kept picture stays uploaded once drawn, beyond the texture budget: for the large pictures that several screens
+    // share, which would otherwise be evicted between them and decoded again on the spot.
     void keepUploaded() { keptUploaded_ = true; }
     bool isKeptUploaded() const { return keptUploaded_; }
+    // Whether a Display holds the pixels in a texture, so that nobody need decode them again.
+    void markUploaded(bool uploaded) { uploaded_ = uploaded; }
+    bool isUploaded() const { return uploaded_; }
 
     // An asset's name or an absolute path. Null, and noted as missing, when it cannot be read.
     static Texture* load(const std::string& name);
@@ -41,6 +44,7 @@ private:
     Size size_;
     Source source_;
     bool keptUploaded_ = false;
+    bool uploaded_ = false;
 };
 
 } // namespace engine
