@@ -216,7 +216,7 @@ void SdlPainter::drawPiece(const Piece& piece, const Transform& toPixels) {
 }
 
 // Before anything is uploaded, so that no upload of this frame takes over a texture that a later quad of it draws.
-// What lies hidden counts too: it shows again when what covers it goes, as a screen does when a popup over it closes.
+// What lies hidden counts too: it shows again as soon as what covers it goes.
 void SdlPainter::markDrawn(const DrawList& list) {
     for (const Quad& quad : list.quads()) {
         const auto found = uploads_.find(quad.texture.get());

@@ -13,13 +13,14 @@
 
 namespace engine {
 
-// What it keeps follows four rules, named where they are kept:
-// - the budget: after each frame the least recently drawn textures go until what is held fits in it (`endFrame`);
+// Which textures it keeps follows four rules, each kept in one place:
+// - the budget: every texture counts, pages and all; at the end of a frame the least recently drawn go until what is
+//   held fits (`endFrame`);
 // - kept pictures, which the game names through Texture::keepUploaded, never go (`mayLetGo`);
-// - everything in a frame's list counts as drawn in it, seen or hidden, and nothing drawn in this frame goes or is
-//   overwritten (`markDrawn`);
-// - a texture that would go over the budget takes over one of its size that may go, rather than be made
-//   (`ownTexture`, `roomOnPages`).
+// - everything in a frame's list counts as drawn in it, seen or hidden, before anything is uploaded; nothing drawn in
+//   the frame goes or is overwritten (`markDrawn`, `mayLetGo`);
+// - a texture that would go over the budget takes over the least recently drawn one of its size that may go, rather
+//   than be made (`ownTexture`, `roomOnPages`).
 class SdlPainter {
 public:
     static constexpr double kTextureBudgetBytes = 40e6;
