@@ -118,6 +118,7 @@ SdlAtlas::Page* SdlAtlas::newPage() {
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageWidth, kPageHeight));
     if (!page.texture)
         return nullptr;
+    ++pagesMade_;
     return &pages_.emplace_back(std::move(page));
 }
 

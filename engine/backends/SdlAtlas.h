@@ -59,6 +59,7 @@ public:
     // Every page counts, an empty one as much as a full one.
     double bytes() const { return kPageBytes * static_cast<double>(pages_.size()); }
     std::size_t pageCount() const { return pages_.size(); }
+    std::size_t pagesMade() const { return pagesMade_; }
     void clear() { pages_.clear(); }
 
 private:
@@ -70,6 +71,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::list<Page> pages_;
+    std::size_t pagesMade_ = 0;
 };
 
 } // namespace engine

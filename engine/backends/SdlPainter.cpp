@@ -237,6 +237,7 @@ const SdlPainter::Upload& SdlPainter::uploadOf(Texture& texture) {
     if (fresh) {
         upload.owner = &texture;
         if (const auto* drawing = std::get_if<DrawList>(&texture.source())) {
+            makeRoom(4.0 * texture.size().width * texture.size().height);
             upload.texture = paintToTexture(*drawing, SDL_ALPHA_TRANSPARENT);
             if (upload.texture) {
                 upload.inked = {0, 0, texture.size().width, texture.size().height};
@@ -289,9 +290,10 @@ void SdlPainter::uploadImage(const Image& image, const Coverage& coverage, Uploa
 
 // Fresh texture memory costs a fault for every few kilobytes on a software rasteriser, where overwriting a texture
 // costs only the copy: 4 ms against 1.3 for a picture of 720 x 1280. So a texture that would go over the budget takes
-// over the least recently drawn one of its size that may go.
+// over the least recently drawn one of its size that may go, and only when there is none is room made for a new one.
 SdlPainter::SdlTexture SdlPainter::ownTexture(int width, int height) {
-    if (overBudgetWith(4.0 * width * height)) {
+    const double bytes = 4.0 * width * height;
+    if (overBudgetWith(bytes)) {
         const auto sized = [&](const Upload& upload) {
             return upload.reusable && upload.heldSize.width == static_cast<float>(width) &&
                    upload.heldSize.height == static_cast<float>(height);
@@ -301,7 +303,9 @@ SdlPainter::SdlTexture SdlPainter::ownTexture(int width, int height) {
             uploads_.erase(unused);
             return texture;
         }
+        makeRoom(bytes);
     }
+    ++texturesMade_;
     return {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
             SDL_DestroyTexture};
 }
@@ -312,6 +316,15 @@ void SdlPainter::roomOnPages() {
         return;
     if (SdlAtlas::Page* page = atlas_.oldest(); page && page->lastFrame < frame_)
         evictPictures(*page);
+    else
+        makeRoom(SdlAtlas::kPageBytes);
+}
+
+// Lets the least recently drawn textures go until one of that many bytes fits in the budget, or none may go. Room is
+// made only when it is needed, so that a texture let go is one that no texture of its size could take over.
+void SdlPainter::makeRoom(double bytes) {
+    while (overBudgetWith(bytes) && evictOldest()) {
+    }
 }
 
 void SdlPainter::forgetTextures() {
@@ -325,9 +338,11 @@ void SdlPainter::evictPictures(const SdlAtlas::Page& page) {
 
 void SdlPainter::endFrame() {
     std::erase_if(uploads_, [](const auto& entry) { return !entry.second.owner; });
-    while (overBudgetWith(0) && evictOldest()) {
-    }
     ++frame_;
+}
+
+std::size_t SdlPainter::texturesMade() const {
+    return texturesMade_ + atlas_.pagesMade();
 }
 
 double SdlPainter::bytesHeld() const {

@@ -14,8 +14,8 @@
 namespace engine {
 
 // Which textures it keeps follows four rules, each kept in one place:
-// - the budget: every texture counts, pages and all; at the end of a frame the least recently drawn go until what is
-//   held fits (`endFrame`);
+// - the budget: every texture counts, pages and all, and before one is made the least recently drawn go until it fits
+//   (`makeRoom`);
 // - kept pictures, which the game names through Texture::keepUploaded, never go (`mayLetGo`);
 // - everything in a frame's list counts as drawn in it, seen or hidden, before anything is uploaded; nothing drawn in
 //   the frame goes or is overwritten (`markDrawn`, `mayLetGo`);
@@ -30,11 +30,13 @@ public:
     // Stretches the list over the current render target, whose size in pixels is given.
     void paint(const DrawList& list, Size targetSize);
     Image paintToImage(const DrawList& list);
-    // Frees the textures of objects that are gone, and the least recently drawn ones beyond the budget.
+    // Frees the textures of objects that are gone.
     void endFrame();
     void forgetTextures();
     // The bytes of every texture held, pages and all.
     double bytesHeld() const;
+    // Textures made so far, pages among them, where none could be taken over.
+    std::size_t texturesMade() const;
 
 private:
     using SdlTexture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
@@ -98,6 +100,7 @@ private:
     void uploadImage(const Image& image, const Coverage& coverage, Upload& upload, Sharing sharing);
     SdlTexture ownTexture(int width, int height);
     void roomOnPages();
+    void makeRoom(double bytes);
     SdlTexture paintToTexture(const DrawList& list, Uint8 backgroundAlpha);
     void paintOver(const DrawList& list, Size targetSize, Uint8 backgroundAlpha);
     void drawPiece(const Piece& piece, const Transform& toPixels);
@@ -115,6 +118,7 @@ private:
     SdlAtlas atlas_;
     Uploads uploads_;
     std::uint64_t frame_ = 0;
+    std::size_t texturesMade_ = 0;
 };
 
 } // namespace engine

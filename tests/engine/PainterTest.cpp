@@ -42,15 +42,14 @@ protected:
     }
 
     // Draws the pictures back to front, each with its lower left corner at the point given, as one frame.
-    void paint(const std::vector<std::pair<Texture*, Vec2>>& pictures, bool endFrame = true) {
+    void paint(const std::vector<std::pair<Texture*, Vec2>>& pictures) {
         ASSERT_TRUE(painter_) << SDL_GetError();
         DrawList list;
         list.reset(kCanvas);
         for (const auto& [texture, corner] : pictures)
             list.add(*texture, Transform{.tx = corner.x, .ty = corner.y}, Paint{});
         image_ = painter_->paintToImage(list);
-        if (endFrame)
-            painter_->endFrame();
+        painter_->endFrame();
     }
 
     // From the bottom left, as the list places things.
@@ -62,46 +61,46 @@ protected:
     Image image_;
 };
 
-// Far more pictures than the budget holds, one a frame. Pictures of many sizes show that the end of a frame frees what
-// goes over the budget; pictures of one size, large ones with textures of their own and small ones on shared pages,
-// that an upload over the budget takes over the texture of one drawn before rather than make another. Each picture
-// draws whole, up to its edge, and so does the first when it comes back.
+// Far more pictures than the budget holds, one a frame. Each frame stays within the budget, and each picture draws
+// whole, up to its edge, and so does the first when it comes back. Pictures of one size, large ones with textures of
+// their own and small ones on shared pages, take over the textures of those drawn before, so that no more are made
+// than the budget holds.
 TEST_F(Painter, AFloodOfPicturesStaysWithinTheBudgetAndEachDrawsWhole) {
     struct Flood {
         const char* name;
         int pictures;
         std::function<int(int)> width; // of the picture with that index
         int height;
-        bool takenOver; // within the budget even before the frame ends
+        double textureBytes; // of each texture made, when all are of one size
     };
     const std::initializer_list<Flood> floods{
-        {"many sizes", 12, [](int index) { return 650 + index; }, 650, false},
-        {"one large size", 12, [](int) { return 700; }, 700, true},
-        {"one small size", 120, [](int) { return 200; }, 200, true},
+        {"many sizes", 12, [](int index) { return 650 + index; }, 650, 0},
+        {"one large size", 12, [](int) { return 700; }, 700, 4.0 * 700 * 700},
+        {"one small size", 120, [](int) { return 200; }, 200, SdlAtlas::kPageBytes},
     };
     for (const Flood& flood : floods) {
         const auto nameOf = [&](int index) { return fmt::format("{}-{}.png", flood.name, index); };
         const auto colourOf = [](int index) { return 0xff000000u | static_cast<std::uint32_t>(index % 250 + 5) << 8; };
         const auto drawOnly = [&](int index) {
-            Texture* texture = Texture::load(nameOf(index));
-            paint({{texture, {10, 10}}}, false);
+            paint({{Texture::load(nameOf(index)), {10, 10}}});
             const int right = 10 + flood.width(index) - 1;
             const int top = 10 + flood.height - 1;
             EXPECT_EQ(pixel(10, 10), colourOf(index)) << flood.name << " " << index;
             EXPECT_EQ(pixel(right, top), colourOf(index)) << flood.name << " " << index;
-            if (flood.takenOver) {
-                EXPECT_LE(painter_->bytesHeld(), kBudget) << flood.name << " " << index;
-            }
-            painter_->endFrame();
             EXPECT_LE(painter_->bytesHeld(), kBudget) << flood.name << " " << index;
         };
         for (int index = 0; index < flood.pictures; ++index)
             picture(nameOf(index), flood.width(index), flood.height, colourOf(index));
+        const std::size_t madeBefore = painter_->texturesMade();
         for (int index = 0; index < flood.pictures; ++index)
             drawOnly(index);
         EXPECT_FALSE(Texture::load(nameOf(0))->isUploaded()) << flood.name;
         drawOnly(0);
         EXPECT_TRUE(Texture::load(nameOf(0))->isUploaded()) << flood.name;
+        if (flood.textureBytes > 0) {
+            const auto fit = static_cast<std::size_t>(kBudget / flood.textureBytes);
+            EXPECT_EQ(painter_->texturesMade() - madeBefore, fit) << flood.name;
+        }
         painter_->forgetTextures();
         EXPECT_FALSE(Texture::load(nameOf(0))->isUploaded()) << flood.name;
         EXPECT_EQ(painter_->bytesHeld(), 0) << flood.name;
