@@ -28,7 +28,8 @@ public:
     // share, which would otherwise be evicted between them and decoded again on the spot.
     void keepUploaded() { keptUploaded_ = true; }
     bool isKeptUploaded() const { return keptUploaded_; }
-    // Whether a Display holds the pixels in a texture, so that nobody need decode them again.
+
+    // Told by the Display as it uploads the pixels and lets them go, so that what it holds is not decoded ahead too.
     void markUploaded(bool uploaded) { uploaded_ = uploaded; }
     bool isUploaded() const { return uploaded_; }
 
@@ -36,7 +37,8 @@ public:
     static Texture* load(const std::string& name);
     // The same for a picture that need not exist, so nothing is noted.
     static Texture* loadIfPresent(const std::string& name);
-    // Loads the pictures and has their pixels decoded ahead, in this order, for screens that are yet to be shown.
+    // The pictures expected to be drawn soon, most likely first, to be decoded ahead in that order; each call replaces
+    // the last. What is uploaded is left out. Reads no file, so that it may be called whenever the outlook changes.
     static void decodeAhead(const std::vector<std::string>& names);
     static void clearCache();
 
