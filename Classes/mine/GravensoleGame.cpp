@@ -1,7 +1,5 @@
 #include "mine/GravensoleGame.h"
 
-#include "mine/ScreensAhead.h"
-
 #include "engine/core/Instance.h"
 #include "engine/scene/Director.h"
 #include "mainscreen/tutorial/Lessons.h"
@@ -77,7 +75,7 @@ bool GravensoleGame::init() {
     floorTable->reloadData();
     floorTable->setTouchEnabled(hPopupManager::getInstance()->popupStack.empty());
     attachPort<MinePort>(this);
-    decodeScreensAhead();
+    addChild(makeAndInit<ScreensAhead>());
     return true;
 }
 

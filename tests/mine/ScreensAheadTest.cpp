@@ -1,0 +1,64 @@
+#include "mine/ScreensAhead.h"
+
+#include "MyUtil/Pictures.h"
+#include "engine/graphics/PicturesAhead.h"
+#include "engine/graphics/Texture.h"
+#include "popups/PopupFamily.h"
+#include "popups/PopupPictures.h"
+#include "popups/hPopupManager.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using Kind = _popupKind;
+
+std::string pathOf(const std::string& name) {
+    return std::get<engine::Texture::File>(engine::Texture::load(name)->source()).path;
+}
+
+std::ptrdiff_t placeIn(const std::vector<std::string>& names, const std::string& name) {
+    const auto found = std::ranges::find(names, name);
+    EXPECT_NE(found, names.end()) << name;
+    return found - names.begin();
+}
+
+std::string frameOf(Kind kind) {
+    return familyOf(kind)->look.background;
+}
+
+class ScreensAheadTest : public GameTest {};
+
+// The restarts of the driver, the stress rounds and the tests all play several games in one process, and the first
+// game's teardown lets go of every texture and of what was decoded ahead.
+TEST_F(ScreensAheadTest, EveryGameInAProcessDecodesAheadAndKeepsTheSharedFrame) {
+    startGame();
+    for (const char* game : {"first", "second", "third"}) {
+        SCOPED_TRACE(game);
+        engine::awaitDecodingAhead();
+        EXPECT_TRUE(engine::takeDecodedAhead(pathOf(frameOf(Kind::DrillHead))));
+        EXPECT_TRUE(engine::Texture::load(frameOf(Kind::Option))->isKeptUploaded());
+        restartGame();
+    }
+}
+
+TEST_F(ScreensAheadTest, WhatIsInViewComesFirstThenWhatOneTapOpens) {
+    startGame();
+    const std::vector<std::string> atTheMine = likelyPictures({});
+    // Every bottom-bar family's frame before the second tab of any of them.
+    const std::string secondTab = itemPicture(Kind::Equip, kItemCount - 1);
+    for (const Kind family : {Kind::DrillHead, Kind::Unit, Kind::ResourceSell, Kind::Manager, Kind::SpaceBuild})
+        EXPECT_LT(placeIn(atTheMine, frameOf(family)), placeIn(atTheMine, secondTab));
+
+    const std::vector<std::string> inTheUnits = likelyPictures({.popup = Kind::Equip});
+    // The open tab's rows, then the family's other tabs, then the other families.
+    EXPECT_EQ(inTheUnits.front(), picturesOf(Kind::Equip).front());
+    EXPECT_LT(placeIn(inTheUnits, itemPicture(Kind::Elevator, kItemCount - 1)),
+              placeIn(inTheUnits, frameOf(Kind::DrillHead)));
+
+    const std::vector<std::string> inTheMiniGame = likelyPictures({.overlay = MainTag::MiniGame});
+    EXPECT_EQ(inTheMiniGame.front(), miniGamePictures().front());
+    for (const auto* wish : {&atTheMine, &inTheUnits, &inTheMiniGame})
+        EXPECT_EQ(std::set(wish->begin(), wish->end()).size(), wish->size()) << "a name twice";
+}
+
+} // namespace
