@@ -3,7 +3,7 @@
 #include "engine/graphics/Texture.h"
 #include "mine/GravensoleGame.h"
 #include "popups/PopupFamily.h"
-#include "popups/PopupPictures.h"
+#include "popups/ScreenPictures.h"
 
 #include <map>
 #include <unordered_set>

@@ -41,6 +41,8 @@ struct PopupFamily {
 
 // Null for a kind without a frame.
 const PopupFamily* familyOf(_popupKind kind);
+// What the tab bar of the kind's family shows; nothing for a family without tabs.
+std::vector<std::string> tabPictures(_popupKind kind);
 
 constexpr _popupKind nextKind(_popupKind kind) {
     return static_cast<_popupKind>(toInt(kind) + 1);

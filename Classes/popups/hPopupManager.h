@@ -78,6 +78,9 @@ public:
     engine::Size tableCellSizeForIndex(engine::TableView* table, int row) override;
     engine::Node* tableCellAtIndex(engine::TableView* table, int row) override;
 
+    // Of the list of that kind, whether or not it has been built.
+    int rowCount(_popupKind kind) const;
+
     void ButtonCallback(engine::Node* sender) override;
 
     // Each set...Layer builds its frame on first use, and shows it.
@@ -168,7 +171,6 @@ private:
     // The drill power or the mining speed on the popup's info panel.
     MYLabelPerChar* totalLabelOf(_popupKind family) const;
 
-    int rowCount(_popupKind kind) const;
     void showTable(_popupKind kind);
     void reloadItemTable(bool scroll);
     void reloadUnitTable();

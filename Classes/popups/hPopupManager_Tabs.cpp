@@ -113,6 +113,17 @@ auto hPopupManager::tabOf(Manager& manager, _popupKind kind) {
     }
 }
 
+std::vector<std::string> tabPictures(_popupKind kind) {
+    const TabBar* bar = tabBarOf(kind);
+    if (!bar)
+        return {};
+    std::vector<std::string> names{bar->look.chosen, bar->look.other};
+    for (const Tab& tab : kTabs)
+        if (tab.icon && tabBarOf(tab.kind) == bar)
+            names.emplace_back(tab.icon);
+    return names;
+}
+
 MenuItem* hPopupManager::getTab(_popupKind kind) const {
     const Weak<MenuItem>* tab = tabOf(*this, kind);
     return tab ? tab->get() : nullptr;

@@ -4,7 +4,7 @@
 #include "engine/graphics/PicturesAhead.h"
 #include "engine/graphics/Texture.h"
 #include "popups/PopupFamily.h"
-#include "popups/PopupPictures.h"
+#include "popups/ScreenPictures.h"
 #include "popups/hPopupManager.h"
 #include "tests/support/GameTest.h"
 
@@ -39,6 +39,17 @@ TEST_F(ScreensAheadTest, EveryGameInAProcessDecodesAheadAndKeepsTheSharedFrame) 
         EXPECT_TRUE(engine::Texture::load(frameOf(Kind::Option))->isKeptUploaded());
         restartGame();
     }
+}
+
+// A name that no file bears is a picture renamed in its builder or in its declaration and not in the other.
+TEST_F(ScreensAheadTest, EveryPictureDeclaredIsAFileOfTheGame) {
+    startGame([](hGameControl& game) { game.packageOfferState = PackageOffer::Second; });
+    std::set<std::string> missing;
+    for (int kind = 0; kind < kPopupKindCount; ++kind)
+        for (const std::string& name : likelyPictures({.popup = static_cast<Kind>(kind)}))
+            if (!engine::Texture::loadIfPresent(name))
+                missing.insert(name);
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_F(ScreensAheadTest, WhatIsInViewComesFirstThenWhatOneTapOpens) {
