@@ -124,6 +124,11 @@ bool ScreensAhead::init() {
 
 void ScreensAhead::look() {
     const Whereabouts where = whereabouts();
+    // A screen that has just opened draws its first frame before anything is worked out for the next.
+    if (seen_ != where) {
+        seen_ = where;
+        return;
+    }
     if (asked_ == where)
         return;
     asked_ = where;

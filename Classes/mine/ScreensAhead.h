@@ -30,5 +30,6 @@ public:
 private:
     void look();
 
+    std::optional<Whereabouts> seen_;
     std::optional<Whereabouts> asked_;
 };
