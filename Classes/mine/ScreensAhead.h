@@ -26,6 +26,8 @@ std::vector<std::string> likelyPictures(const Whereabouts& where);
 class ScreensAhead : public engine::Node {
 public:
     bool init() override;
+    // Where the player was when the engine was last told; empty until then.
+    const std::optional<Whereabouts>& asked() const { return asked_; }
 
 private:
     void look();

@@ -1,18 +1,15 @@
 #include "popups/ScreenPictures.h"
 
 #include "MyUtil/LabelHelper.h"
-#include "MyUtil/Miners.h"
 #include "mine/GravensoleGame.h"
 #include "popups/PopupFamily.h"
 #include "popups/bonus/CardPictures.h"
 #include "popups/frames/OptionButtons.h"
-#include "popups/slot/Rows.h"
+#include "popups/hPopupManager.h"
 #include "state/hGameControl.h"
 #include "state/hGameData.h"
 
 #include <fmt/core.h>
-
-using namespace engine;
 
 namespace {
 
@@ -52,11 +49,6 @@ public:
     Names& addPlanets() {
         for (int planet = 0; planet < kPlanetCount; ++planet)
             add(planetPicture(static_cast<_planetKind>(planet)));
-        return *this;
-    }
-    Names& addItems(Kind kind) {
-        for (int item = 0; item < kItemCount; ++item)
-            add(itemPicture(kind, item));
         return *this;
     }
     std::vector<std::string> take() { return std::move(list_); }

@@ -3,9 +3,11 @@
 #include "MyUtil/Pictures.h"
 #include "engine/graphics/PicturesAhead.h"
 #include "engine/graphics/Texture.h"
+#include "mine/GravensoleGame.h"
 #include "popups/PopupFamily.h"
 #include "popups/ScreenPictures.h"
 #include "popups/hPopupManager.h"
+#include "shell/Screens.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -50,6 +52,43 @@ TEST_F(ScreensAheadTest, EveryPictureDeclaredIsAFileOfTheGame) {
             if (!engine::Texture::loadIfPresent(name))
                 missing.insert(name);
     EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+// However the player gets there, the engine hears of it a frame after the screen opens.
+TEST_F(ScreensAheadTest, EveryWayOfChangingTheScreenIsNoticed) {
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        Whereabouts where;
+    };
+    startGame([](hGameControl& game) { game.miniGameDelay = kNoTimer; });
+    hPopupManager& popups = *hPopupManager::getInstance();
+    GravensoleGame& screen = *GravensoleGame::getInstance();
+    const std::vector<Step> steps = {
+        {"a popup opens", [&] { popups.setPopupLayer(Kind::Unit, true); }, {.popup = Kind::Unit}},
+        {"its tab is tapped",
+         [&] {
+             driver.tapButton({PopupButton::EquipTab, "tab"});
+         },
+         {.popup = Kind::Equip}},
+        {"the shop opens over it", [&] { popups.setPopupLayer(Kind::ShopRuby, true); }, {.popup = Kind::ShopRuby}},
+        {"the back key closes it", [&] { driver.back(); }, {.popup = Kind::Equip}},
+        {"all close", [&] { popups.closeAllPopup(); }, {}},
+        {"the mini-game opens", [&] { screen.setMiniGameVision(true); }, {.overlay = MainTag::MiniGame}},
+        {"it closes", [&] { screen.setMiniGameVision(false); }, {}},
+        {"a notice opens", [] { screens::showGiftNotice(5); }, {.overlay = MainTag::GiftNotice}},
+    };
+    const ScreensAhead* ahead = nullptr;
+    for (const auto& child : screen.children())
+        if (const auto* found = dynamic_cast<const ScreensAhead*>(child.get()))
+            ahead = found;
+    ASSERT_TRUE(ahead);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        driver.wait(2 * GameDriver::kFrameSeconds);
+        EXPECT_EQ(ahead->asked(), step.where);
+    }
 }
 
 TEST_F(ScreensAheadTest, WhatIsInViewComesFirstThenWhatOneTapOpens) {
