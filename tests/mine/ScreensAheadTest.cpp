@@ -48,7 +48,7 @@ TEST_F(ScreensAheadTest, EveryPictureDeclaredIsAFileOfTheGame) {
     startGame([](hGameControl& game) { game.packageOfferState = PackageOffer::Second; });
     std::set<std::string> missing;
     for (int kind = 0; kind < kPopupKindCount; ++kind)
-        for (const std::string& name : likelyPictures({.popup = static_cast<Kind>(kind)}))
+        for (const std::string& name : likelyPictures({.popup = static_cast<Kind>(kind), .overlay = std::nullopt}))
             if (!engine::Texture::loadIfPresent(name))
                 missing.insert(name);
     EXPECT_THAT(missing, testing::IsEmpty());
@@ -65,18 +65,24 @@ TEST_F(ScreensAheadTest, EveryWayOfChangingTheScreenIsNoticed) {
     hPopupManager& popups = *hPopupManager::getInstance();
     GravensoleGame& screen = *GravensoleGame::getInstance();
     const std::vector<Step> steps = {
-        {"a popup opens", [&] { popups.setPopupLayer(Kind::Unit, true); }, {.popup = Kind::Unit}},
+        {"a popup opens",
+         [&] { popups.setPopupLayer(Kind::Unit, true); },
+         {.popup = Kind::Unit, .overlay = std::nullopt}},
         {"its tab is tapped",
          [&] {
              driver.tapButton({PopupButton::EquipTab, "tab"});
          },
-         {.popup = Kind::Equip}},
-        {"the shop opens over it", [&] { popups.setPopupLayer(Kind::ShopRuby, true); }, {.popup = Kind::ShopRuby}},
-        {"the back key closes it", [&] { driver.back(); }, {.popup = Kind::Equip}},
+         {.popup = Kind::Equip, .overlay = std::nullopt}},
+        {"the shop opens over it",
+         [&] { popups.setPopupLayer(Kind::ShopRuby, true); },
+         {.popup = Kind::ShopRuby, .overlay = std::nullopt}},
+        {"the back key closes it", [&] { driver.back(); }, {.popup = Kind::Equip, .overlay = std::nullopt}},
         {"all close", [&] { popups.closeAllPopup(); }, {}},
-        {"the mini-game opens", [&] { screen.setMiniGameVision(true); }, {.overlay = MainTag::MiniGame}},
+        {"the mini-game opens",
+         [&] { screen.setMiniGameVision(true); },
+         {.popup = Kind::None, .overlay = MainTag::MiniGame}},
         {"it closes", [&] { screen.setMiniGameVision(false); }, {}},
-        {"a notice opens", [] { screens::showGiftNotice(5); }, {.overlay = MainTag::GiftNotice}},
+        {"a notice opens", [] { screens::showGiftNotice(5); }, {.popup = Kind::None, .overlay = MainTag::GiftNotice}},
     };
     const ScreensAhead* ahead = nullptr;
     for (const auto& child : screen.children())
@@ -99,13 +105,13 @@ TEST_F(ScreensAheadTest, WhatIsInViewComesFirstThenWhatOneTapOpens) {
     for (const Kind family : {Kind::DrillHead, Kind::Unit, Kind::ResourceSell, Kind::Manager, Kind::SpaceBuild})
         EXPECT_LT(placeIn(atTheMine, frameOf(family)), placeIn(atTheMine, secondTab));
 
-    const std::vector<std::string> inTheUnits = likelyPictures({.popup = Kind::Equip});
+    const std::vector<std::string> inTheUnits = likelyPictures({.popup = Kind::Equip, .overlay = std::nullopt});
     // The open tab's rows, then the family's other tabs, then the other families.
     EXPECT_EQ(inTheUnits.front(), picturesOf(Kind::Equip).front());
     EXPECT_LT(placeIn(inTheUnits, itemPicture(Kind::Elevator, kItemCount - 1)),
               placeIn(inTheUnits, frameOf(Kind::DrillHead)));
 
-    const std::vector<std::string> inTheMiniGame = likelyPictures({.overlay = MainTag::MiniGame});
+    const std::vector<std::string> inTheMiniGame = likelyPictures({.popup = Kind::None, .overlay = MainTag::MiniGame});
     EXPECT_EQ(inTheMiniGame.front(), miniGamePictures().front());
     for (const auto* wish : {&atTheMine, &inTheUnits, &inTheMiniGame})
         EXPECT_EQ(std::set(wish->begin(), wish->end()).size(), wish->size()) << "a name twice";
