@@ -108,7 +108,6 @@ void bonusCardImg::setExchangeInfo() {
 }
 
 Sprite* bonusCardImg::addClassAndMotif() {
-    const int cardClass = hGameData::getCardClass(cardIndex);
     Sprite* plate = addPicture(cardSprite, cardPlatePicture(cardIndex), at(0.29f, kHeaderHeight));
     addPicture(cardSprite, cardStarsPicture(cardIndex), at(0.73f, kHeaderHeight));
     addCardMotif(cardSprite, cardIndex, 0.57f);
