@@ -1,10 +1,13 @@
 #include "mine/ScreensAhead.h"
 
 #include "engine/graphics/Texture.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/Sprite.h"
 #include "mine/GravensoleGame.h"
 #include "popups/PopupFamily.h"
 #include "popups/ScreenPictures.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_set>
 
@@ -77,6 +80,27 @@ Whereabouts whereabouts() {
     return where;
 }
 
+bool isOverlay(Id tag) {
+    return std::ranges::any_of(kOverlays, [tag](MainTag overlay) { return Id(overlay) == tag; });
+}
+
+// What the mine shows under the popups and overlays: what closing them brings back.
+std::vector<std::string> minePictures() {
+    std::vector<std::string> names;
+    if (!GravensoleGame::isInstance())
+        return names;
+    const auto collect = [&names](Node& node) {
+        const auto* button = dynamic_cast<const MenuItem*>(&node);
+        const auto* sprite = dynamic_cast<const Sprite*>(button ? button->normalImage() : &node);
+        if (sprite && !sprite->picture().empty())
+            names.push_back(sprite->picture());
+    };
+    for (const Ref<Node>& child : GravensoleGame::getInstance()->children())
+        if (child.get() != hPopupManager::getInstance() && !isOverlay(Id(child->tag())))
+            child->forEachVisible(collect);
+    return names;
+}
+
 // A frame that several families show stays uploaded once shown: the budget would otherwise evict it while other popups
 // show, and the next of its families would decode it again on its first frame.
 void keepSharedFrames() {
@@ -102,6 +126,8 @@ std::vector<std::string> likelyPictures(const Whereabouts& where) {
         wish.add(picturesOf(where.popup));
         wish.addOtherTabs(*open, where.popup);
     }
+    if (open || where.overlay)
+        wish.add(minePictures());
     for (const Kind first : kOneTapFromTheMine)
         if (const PopupFamily* family = familyOf(first); family != open)
             wish.add(picturesOf(openingTab(*family)));

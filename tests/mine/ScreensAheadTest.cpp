@@ -108,6 +108,10 @@ TEST_F(ScreensAheadTest, WhatIsInViewComesFirstThenWhatOneTapOpens) {
     const std::vector<std::string> inTheUnits = likelyPictures({.popup = Kind::Equip, .overlay = std::nullopt});
     // The open tab's rows, then the family's other tabs, then the other families.
     EXPECT_EQ(inTheUnits.front(), picturesOf(Kind::Equip).front());
+    // Closing it brings back the mine as it was drawn, which the popup's own frame may have pushed out.
+    constexpr const char* kBottomBar = "game/game_img_bottombg.webp";
+    EXPECT_LT(placeIn(inTheUnits, kBottomBar), placeIn(inTheUnits, frameOf(Kind::DrillHead)));
+    EXPECT_LT(placeIn(inTheUnits, itemPicture(Kind::Elevator, kItemCount - 1)), placeIn(inTheUnits, kBottomBar));
     EXPECT_LT(placeIn(inTheUnits, itemPicture(Kind::Elevator, kItemCount - 1)),
               placeIn(inTheUnits, frameOf(Kind::DrillHead)));
 
