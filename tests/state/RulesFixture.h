@@ -58,6 +58,7 @@ struct NotingScreens : HudPort, MinePort, SurfacePort, PopupPort, BridgePort, So
     int getLanguageCode() override { return language; }
     void setLeaderBoardRecode(_leaderBoardList board, int64_t score) override { scores[board] = score; }
     void setMusicOn(bool on) override { musicOn = on; }
+    void setEffectsOn(bool on) override { effectsOn = on; }
 
     // What the screens answer.
     bool lessonsStart = false;
@@ -83,6 +84,7 @@ struct NotingScreens : HudPort, MinePort, SurfacePort, PopupPort, BridgePort, So
     _popupKind badge = _popupKind::None;
     int64_t drillPowerShown = 0;
     bool musicOn = true;
+    bool effectsOn = true;
 };
 
 // Every balance table is empty until the test writes it, so that tuning the shipped ones breaks nothing.
