@@ -66,8 +66,9 @@ TEST_F(PopupManagerTest, EveryKindHasATableAndATabOfItsOwnOrNone) {
         }
         const bool tabbed = family && family->tabBar;
         ASSERT_EQ(popups().getTab(kind) != nullptr, tabbed);
-        if (tabbed)
+        if (tabbed) {
             EXPECT_TRUE(seen.insert(popups().getTab(kind)).second) << "a tab shared with another kind";
+        }
     }
 }
 
