@@ -32,9 +32,10 @@ inline constexpr const char* kSellAllWordStem = "game/ingame_popup_txt_sellr";
 inline constexpr const char* kSellTenthWordStem = "game/ingame_popup_txt_sell";
 inline constexpr const char* kBuyWordStem = "game/ingame_popup_txt_buy";
 inline constexpr const char* kTradeOfferStem = "game/popup/ingame_img_bonuspoint_";
+inline constexpr const char* kResearchPictureStem = "game/advancelab/advancelab_img_research";
+
 // The larger gold and ruby packs carry a bonus, numbered from the first of them.
 inline constexpr int kFirstPackWithBonus = 2;
-inline constexpr const char* kResearchPictureStem = "game/advancelab/advancelab_img_research";
 
 // What the rows of every list share.
 struct RowPictures {
