@@ -86,3 +86,8 @@ const PopupFamily* familyOf(_popupKind kind) {
     const auto* found = std::ranges::find_if(kFamilies, [kind](const auto& family) { return family.contains(kind); });
     return found == std::end(kFamilies) ? nullptr : found;
 }
+
+bool isInFamily(_popupKind kind, _popupKind first) {
+    const PopupFamily* family = familyOf(kind);
+    return family && family->first == first;
+}

@@ -74,10 +74,13 @@ constexpr std::size_t tabIndex(_popupKind kind, const PopupFamily& family) {
     return static_cast<std::size_t>(toInt(kind) - toInt(family.first));
 }
 
-constexpr bool isShop(_popupKind kind) {
-    return kind >= _popupKind::ShopGold && kind <= _popupKind::ShopPackage;
+// Whether the kind belongs to the family that opens with `first`.
+bool isInFamily(_popupKind kind, _popupKind first);
+
+inline bool isShop(_popupKind kind) {
+    return isInFamily(kind, _popupKind::ShopGold);
 }
 
-constexpr bool isBonusPopup(_popupKind kind) {
-    return kind == _popupKind::BonusBox || kind == _popupKind::BonusCard;
+inline bool isBonusPopup(_popupKind kind) {
+    return isInFamily(kind, _popupKind::BonusBox);
 }
