@@ -48,6 +48,13 @@ Kind openingTab(const PopupFamily& family) {
     return hPopupManager::getInstance()->*family.lastTab;
 }
 
+std::vector<std::string> framePictures(const PopupFamily& family) {
+    std::vector<std::string> names{family.look.background};
+    if (family.look.cursor)
+        names.emplace_back(family.look.cursor);
+    return names;
+}
+
 class Wish {
 public:
     void add(const std::vector<std::string>& more) {
@@ -128,6 +135,10 @@ std::vector<std::string> likelyPictures(const Whereabouts& where) {
     }
     if (open || where.overlay)
         wish.add(minePictures());
+    // A frame is the largest picture of a popup's first frame by far; its rows are small, and only a few show at first.
+    for (const Kind first : kOneTapFromTheMine)
+        if (const PopupFamily* family = familyOf(first); family != open)
+            wish.add(framePictures(*family));
     for (const Kind first : kOneTapFromTheMine)
         if (const PopupFamily* family = familyOf(first); family != open)
             wish.add(picturesOf(openingTab(*family)));

@@ -100,10 +100,12 @@ TEST_F(ScreensAheadTest, EveryWayOfChangingTheScreenIsNoticed) {
 TEST_F(ScreensAheadTest, WhatIsInViewComesFirstThenWhatOneTapOpens) {
     startGame();
     const std::vector<std::string> atTheMine = likelyPictures({});
-    // Every bottom-bar family's frame before the second tab of any of them.
-    const std::string secondTab = itemPicture(Kind::Equip, kItemCount - 1);
+    // Every bottom-bar family's frame before the rows of any of them, and the tab each opens at before other tabs.
+    const std::string firstRow = itemPicture(Kind::DrillHead, 0);
     for (const Kind family : {Kind::DrillHead, Kind::Unit, Kind::ResourceSell, Kind::Manager, Kind::SpaceBuild})
-        EXPECT_LT(placeIn(atTheMine, frameOf(family)), placeIn(atTheMine, secondTab));
+        EXPECT_LT(placeIn(atTheMine, frameOf(family)), placeIn(atTheMine, firstRow));
+    EXPECT_LT(placeIn(atTheMine, numberedPicture(kManagerPictureStem, 0)),
+              placeIn(atTheMine, itemPicture(Kind::DrillBody, kItemCount - 1)));
 
     const std::vector<std::string> inTheUnits = likelyPictures({.popup = Kind::Equip, .overlay = std::nullopt});
     // The open tab's rows, then the family's other tabs, then the other families.
