@@ -46,10 +46,12 @@ struct NotingScreens : HudPort, MinePort, SurfacePort, PopupPort, BridgePort, So
     void setBuilding(_buildingKind, _buildType type) override { surface.push_back(type); }
     void setNextPlanet(_planetKind planet) override { nextPlanet = planet; }
     void resetSubQuestLayer() override { ++missionReloads; }
-    void reloadNewsTable(_popupKind kind) override { newsTable = kind; }
     void resetDrillInfo(bool) override { drillPowerShown = hGameControl::getInstance()->getMaxPower(); }
-    void addNewsBadge(_popupKind family, bool) override { badge = family; }
-    void removeNewsBadge(_popupKind) override { badge = _popupKind::None; }
+    // What a redraw would show at the moment that the screens are told.
+    void showNewsFigures(NewsKind news) override {
+        newsShown = news;
+        drillPowerShown = hGameControl::getInstance()->getMaxPower();
+    }
     void JniMessage(JavaRequest request, int) override { requests.push_back(request); }
     void setAchievementRecode(_achieveType type, int value) override {
         achievements.push_back(type);
@@ -79,9 +81,8 @@ struct NotingScreens : HudPort, MinePort, SurfacePort, PopupPort, BridgePort, So
     int floorReloads = 0;
     int missionReloads = 0;
     int sceneLeft = 0;
-    _popupKind newsTable = _popupKind::None;
+    NewsKind newsShown = NewsKind::None;
     _planetKind nextPlanet = kCurrentPlanet;
-    _popupKind badge = _popupKind::None;
     int64_t drillPowerShown = 0;
     bool musicOn = true;
     bool effectsOn = true;
