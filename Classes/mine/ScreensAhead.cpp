@@ -102,8 +102,9 @@ std::vector<std::string> minePictures() {
         if (sprite && !sprite->picture().empty())
             names.push_back(sprite->picture());
     };
+    const Node* popups = hPopupManager::isInstance() ? hPopupManager::getInstance() : nullptr;
     for (const Ref<Node>& child : GravensoleGame::getInstance()->children())
-        if (child.get() != hPopupManager::getInstance() && !isOverlay(Id(child->tag())))
+        if (child.get() != popups && !isOverlay(Id(child->tag())))
             child->forEachVisible(collect);
     return names;
 }
