@@ -57,6 +57,9 @@ std::vector<std::string> framePictures(const PopupFamily& family) {
 
 class Wish {
 public:
+    // What is on the screen is never wished: asking for it again would only decode it twice.
+    explicit Wish(std::unordered_set<std::string> shown) : seen_(std::move(shown)) {}
+
     void add(const std::vector<std::string>& more) {
         for (const std::string& name : more)
             if (seen_.insert(name).second)
@@ -87,25 +90,18 @@ Whereabouts whereabouts() {
     return where;
 }
 
-bool isOverlay(Id tag) {
-    return std::ranges::any_of(kOverlays, [tag](MainTag overlay) { return Id(overlay) == tag; });
-}
-
-// What the mine shows under the popups and overlays: what closing them brings back.
-std::vector<std::string> minePictures() {
-    std::vector<std::string> names;
+// What the scene draws now, the mine under the popups included: it is in memory already, and closing what covers it
+// brings it back as it was.
+std::unordered_set<std::string> shownPictures() {
+    std::unordered_set<std::string> names;
     if (!GravensoleGame::isInstance())
         return names;
-    const auto collect = [&names](Node& node) {
+    GravensoleGame::getInstance()->forEachVisible([&names](Node& node) {
         const auto* button = dynamic_cast<const MenuItem*>(&node);
         const auto* sprite = dynamic_cast<const Sprite*>(button ? button->normalImage() : &node);
         if (sprite && !sprite->picture().empty())
-            names.push_back(sprite->picture());
-    };
-    const Node* popups = hPopupManager::isInstance() ? hPopupManager::getInstance() : nullptr;
-    for (const Ref<Node>& child : GravensoleGame::getInstance()->children())
-        if (child.get() != popups && !isOverlay(Id(child->tag())))
-            child->forEachVisible(collect);
+            names.insert(sprite->picture());
+    });
     return names;
 }
 
@@ -126,7 +122,7 @@ void keepSharedFrames() {
 } // namespace
 
 std::vector<std::string> likelyPictures(const Whereabouts& where) {
-    Wish wish;
+    Wish wish(shownPictures());
     if (where.overlay)
         wish.add(overlayPictures(*where.overlay));
     const PopupFamily* open = familyOf(where.popup);
@@ -134,8 +130,6 @@ std::vector<std::string> likelyPictures(const Whereabouts& where) {
         wish.add(picturesOf(where.popup));
         wish.addOtherTabs(*open, where.popup);
     }
-    if (open || where.overlay)
-        wish.add(minePictures());
     // A frame is the largest picture of a popup's first frame by far; its rows are small, and only a few show at first.
     for (const Kind first : kOneTapFromTheMine)
         if (const PopupFamily* family = familyOf(first); family != open)

@@ -19,8 +19,8 @@ struct Whereabouts {
 };
 
 // What the player can reach from there, most likely first: what the screen in view shows beyond its first frame, then
-// what one tap opens (the popup's other tabs, the mine under it, the other popups' frames and then their lists), then
-// the rest. No name twice.
+// what one tap opens (the popup's other tabs, the other popups' frames and then their lists), then the rest. No name
+// twice, and nothing that the scene draws now, the mine under the popups included.
 std::vector<std::string> likelyPictures(const Whereabouts& where);
 
 // Lives on the main scene object, and so starts afresh with each game.

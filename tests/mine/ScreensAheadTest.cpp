@@ -101,21 +101,21 @@ TEST_F(ScreensAheadTest, WhatIsInViewComesFirstThenWhatOneTapOpens) {
     startGame();
     const std::vector<std::string> atTheMine = likelyPictures({});
     // Every bottom-bar family's frame before the rows of any of them, and the tab each opens at before other tabs.
-    const std::string firstRow = itemPicture(Kind::DrillHead, 0);
+    const std::string aRow = itemPicture(Kind::DrillHead, kItemCount - 1);
     for (const Kind family : {Kind::DrillHead, Kind::Unit, Kind::ResourceSell, Kind::Manager, Kind::SpaceBuild})
-        EXPECT_LT(placeIn(atTheMine, frameOf(family)), placeIn(atTheMine, firstRow));
+        EXPECT_LT(placeIn(atTheMine, frameOf(family)), placeIn(atTheMine, aRow));
     EXPECT_LT(placeIn(atTheMine, numberedPicture(kManagerPictureStem, 0)),
               placeIn(atTheMine, itemPicture(Kind::DrillBody, kItemCount - 1)));
 
     const std::vector<std::string> inTheUnits = likelyPictures({.popup = Kind::Equip, .overlay = std::nullopt});
     // The open tab's rows, then the family's other tabs, then the other families.
     EXPECT_EQ(inTheUnits.front(), picturesOf(Kind::Equip).front());
-    // Closing it brings back the mine as it was drawn, which the popup's own frame may have pushed out.
-    constexpr const char* kBottomBar = "game/game_img_bottombg.webp";
-    EXPECT_LT(placeIn(inTheUnits, kBottomBar), placeIn(inTheUnits, frameOf(Kind::DrillHead)));
-    EXPECT_LT(placeIn(inTheUnits, itemPicture(Kind::Elevator, kItemCount - 1)), placeIn(inTheUnits, kBottomBar));
     EXPECT_LT(placeIn(inTheUnits, itemPicture(Kind::Elevator, kItemCount - 1)),
               placeIn(inTheUnits, frameOf(Kind::DrillHead)));
+    // What the screen draws is in memory already; asking for it would only decode it twice.
+    constexpr const char* kBottomBar = "game/game_img_bottombg.webp";
+    for (const auto* wish : {&atTheMine, &inTheUnits})
+        EXPECT_THAT(*wish, testing::Not(testing::Contains(kBottomBar)));
 
     const std::vector<std::string> inTheMiniGame = likelyPictures({.popup = Kind::None, .overlay = MainTag::MiniGame});
     EXPECT_EQ(inTheMiniGame.front(), miniGamePictures().front());
