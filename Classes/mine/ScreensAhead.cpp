@@ -6,6 +6,7 @@
 #include "mine/GravensoleGame.h"
 #include "popups/PopupFamily.h"
 #include "popups/ScreenPictures.h"
+#include "services/MoreManager.h"
 
 #include <algorithm>
 #include <map>
@@ -87,6 +88,7 @@ Whereabouts whereabouts() {
                 where.overlay = overlay;
                 break;
             }
+    where.moreGamesReady = MoreManager::getInstance()->isListReady();
     return where;
 }
 
@@ -137,6 +139,8 @@ std::vector<std::string> likelyPictures(const Whereabouts& where) {
     for (const Kind first : kOneTapFromTheMine)
         if (const PopupFamily* family = familyOf(first); family != open)
             wish.add(picturesOf(openingTab(*family)));
+    if (where.moreGamesReady)
+        wish.add(MoreManager::getInstance()->scenePictures());
     for (const Kind first : kOneTapFromTheMine)
         if (const PopupFamily* family = familyOf(first); family != open)
             wish.addOtherTabs(*family, openingTab(*family));

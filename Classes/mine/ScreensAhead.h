@@ -14,13 +14,15 @@
 struct Whereabouts {
     _popupKind popup = _popupKind::None;
     std::optional<MainTag> overlay;
+    bool moreGamesReady = false; // the more-games scene, one tap away, has its list and pictures
 
     bool operator==(const Whereabouts&) const = default;
 };
 
 // What the player can reach from there, most likely first: what the screen in view shows beyond its first frame, then
-// what one tap opens (the popup's other tabs, the other popups' frames and then their lists), then the rest. No name
-// twice, and nothing that the scene draws now, the mine under the popups included.
+// what one tap opens (the popup's other tabs, the other popups' frames and then their lists, the more-games scene once
+// its list is ready), then the rest. No name twice, and nothing that the scene draws now, the mine under the popups
+// included.
 std::vector<std::string> likelyPictures(const Whereabouts& where);
 
 // Lives on the main scene object, and so starts afresh with each game.
