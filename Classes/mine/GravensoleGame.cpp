@@ -1,7 +1,5 @@
 #include "mine/GravensoleGame.h"
 
-#include "mine/ScreensAhead.h"
-
 #include "engine/core/Instance.h"
 #include "engine/scene/Director.h"
 #include "mainscreen/tutorial/Lessons.h"

@@ -57,6 +57,7 @@ constexpr const char* kLargePictures[] = {
 std::vector<std::string> familyPictures(_popupKind first) {
     const auto series = [](const char* form, int count) {
         std::vector<std::string> names;
+        names.reserve(static_cast<std::size_t>(count));
         for (int number = 0; number < count; ++number)
             names.push_back(fmt::format(fmt::runtime(form), number));
         return names;

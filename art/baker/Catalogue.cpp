@@ -37,9 +37,9 @@ void pack(Output& atlas) {
     }
 }
 
-class Reader {
+class SourceReader {
 public:
-    explicit Reader(const fs::path& source) : tables_(source), library_(source) {}
+    explicit SourceReader(const fs::path& source) : tables_(source), library_(source) {}
 
     std::vector<Output> pictures(const Json::Value& entry) const {
         std::vector<Output> outputs;
@@ -132,7 +132,7 @@ private:
 } // namespace
 
 Catalogue readCatalogue(const fs::path& source) {
-    const Reader reader(source);
+    const SourceReader reader(source);
     Catalogue catalogue;
     std::set<std::string> names;
     const auto add = [&](const fs::path& file, const auto& makeOutputs) {

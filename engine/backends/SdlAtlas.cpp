@@ -131,8 +131,9 @@ void SdlAtlas::settle(std::vector<Page::Step>& skyline, SDL_Point place, int wid
     under = skyline.insert(skyline.erase(under, beyond), {place.x, place.y + height});
     if (reachesOut)
         skyline.insert(under + 1, {right, lastY});
-    const auto level = std::ranges::unique(skyline, {}, &Page::Step::y);
-    skyline.erase(level.begin(), level.end());
+    // Steps of one height are one step.
+    const auto sameHeight = [](const Page::Step& left, const Page::Step& right) { return left.y == right.y; };
+    skyline.erase(std::unique(skyline.begin(), skyline.end(), sameHeight), skyline.end());
 }
 
 SdlAtlas::Page* SdlAtlas::newPage() {

@@ -270,8 +270,8 @@ TEST_F(Table, ARowMayReloadItsTableButTakesNoTouchWhereItIsClipped) {
 
 TEST_F(Table, FollowsTheFingerThenCoastsToAHalt) {
     director().touchBegan({400, 250});
-    for (float y = 270; y <= 450; y += 20) {
-        director().touchMoved({400, y});
+    for (int y = 270; y <= 450; y += 20) {
+        director().touchMoved({400, static_cast<float>(y)});
         wait(1.0 / 60);
     }
     director().touchEnded({400, 450});

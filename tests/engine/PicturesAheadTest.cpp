@@ -42,7 +42,7 @@ protected:
                                          static_cast<std::uint8_t>((x + y) * 2)});
         std::uint8_t* encoded = nullptr;
         const std::size_t size = WebPEncodeRGBA(rgba.data(), kSide, kSide, kSide * 4, kQuality, &encoded);
-        const std::string path = directory_.file(name);
+        std::string path = directory_.file(name);
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(encoded), std::streamsize(size));
         WebPFree(encoded);
         return path;

@@ -55,7 +55,7 @@ TEST_F(SurfaceTest, ABuildingGoesUpBeforeThePlayersEyesAndLeavesOtherSitesStandi
 TEST_F(SurfaceTest, EachThingOnTheSurfaceOpensItsPopup) {
     startAtDepth(5, [](hGameControl& game) { game.buildingMarking[kStartPlanet][_buildingKind::Refinery] = true; });
     driver.wait(2);
-    const auto opened = [this] {
+    const auto opened = [] {
         const _popupKind kind = topPopup();
         hPopupManager::getInstance()->closeAllPopup();
         return kind;
@@ -136,8 +136,9 @@ TEST_F(SurfaceTest, EveryPlanetHasItsOwnSurfaceAndNoPictureIsMissingAtAnyDepth) 
     for (const _planetKind planet : kPlanetOrder) {
         mine().planetMoveMent(planet);
         EXPECT_THAT(picturesNamed("game_img_topbg_" + std::to_string(planet)), SizeIs(1));
-        for (double offset = 0; offset > mine().floorTable->topOffset(); offset -= 5000) {
-            mine().floorTable->setContentOffset(offset);
+        constexpr double kStep = 5000;
+        for (int step = 0; step * kStep < -mine().floorTable->topOffset(); ++step) {
+            mine().floorTable->setContentOffset(-step * kStep);
             driver.wait(GameDriver::kFrameSeconds);
         }
     }

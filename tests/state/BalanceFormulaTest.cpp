@@ -71,6 +71,7 @@ TEST_F(BalanceFormula, MinerPrices) {
 
 TEST_F(BalanceFormula, SpaceSearchesGoByPlanet) {
     std::vector<int> minutes;
+    minutes.reserve(kPlanetCount);
     for (_planetKind planet = 0; planet < kPlanetCount; ++planet)
         minutes.push_back(data().getSpaceSearchTime(planet) / 60);
     EXPECT_THAT(minutes, ElementsAre(150, 90, 60, 120, 180, 210, 240, 300));

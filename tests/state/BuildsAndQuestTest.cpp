@@ -130,6 +130,7 @@ TEST_F(MainQuest, ARewardIsPaidOnceAndTheNextStepStartsFromWhatThePlayerHas) {
 TEST_F(MainQuest, AStepBeginsWithWhatHasBeenDoneBeforeIt) {
     using enum _questKind;
     auto& home = game->buildingMarking[kStartPlanet];
+    // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): columns in the order they are read
     const struct {
         _questKind step;
         std::function<void()> deed;

@@ -72,6 +72,7 @@ TEST_F(Economy, MinersCountUpToTheFirstEmptySlot) {
 }
 
 TEST_F(Economy, ProductionGoesByTheFloorsThatAreNotBlocked) {
+    // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): columns in the order they are read
     const struct {
         int floor;
         std::vector<int> debris;

@@ -8,6 +8,7 @@ class MissionRules : public TablesFixture {
 protected:
     static std::vector<int> listed() {
         std::vector<int> rows;
+        rows.reserve(static_cast<std::size_t>(missions().viewCount));
         for (int row = 0; row < missions().viewCount; ++row)
             rows.push_back(toInt(missions().getIdxOrder(row)));
         return rows;

@@ -90,7 +90,7 @@ bool BenchGame::showsMine() {
     return GravensoleGame::isInstance() && mine().isRunning() && !mine().hasChild(MainTag::Title);
 }
 
-void BenchGame::reachMine() {
+void BenchGame::reachMine(double settleSeconds) {
     constexpr double kStepSeconds = 0.5;
     constexpr int kMostSteps = 60;
     for (int step = 0; !showsMine(); ++step) {
@@ -98,7 +98,7 @@ void BenchGame::reachMine() {
         runUndrawn(kStepSeconds);
         draw();
     }
-    runUndrawn(kStepSeconds);
+    runUndrawn(settleSeconds);
 }
 
 void keepMineSteady() {

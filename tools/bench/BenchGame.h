@@ -9,6 +9,8 @@
 inline constexpr int64_t kShallowFloor = 30;
 inline constexpr int64_t kDeepFloor = 3000;
 inline constexpr double kFrameSeconds = GameApplication::kFrameInterval;
+// How long the mine runs once it shows, before a measurement begins.
+inline constexpr double kSettleSeconds = 0.5;
 
 // Writes the saves of a game with every planet open and dug that deep, every miner hired and every building up.
 void saveLateGame(const std::string& dataDirectory, int64_t floor);
@@ -25,8 +27,8 @@ public:
     void leaveFor(double seconds);
 
     static bool showsMine();
-    // Runs through logo and title, drawing only a few frames of each.
-    void reachMine();
+    // Runs through logo and title, drawing only a few frames of each, then lets the mine run undrawn for a while.
+    void reachMine(double settleSeconds = kSettleSeconds);
 
 private:
     std::shared_ptr<engine::VirtualClock> clock_;

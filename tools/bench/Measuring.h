@@ -2,19 +2,22 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 using Figures = std::map<std::string, double>;
 
-// How long each measurement runs.
+// How long each measurement runs, and in what order the tour shows its screens.
 struct Effort {
     int rounds = 0;    // interleaved repeats within a process
     int frames = 0;    // in each of them
     int processes = 0; // for what can be measured only once in a process
     double hourSeconds = 0;
+    std::uint32_t tourOrder = 0; // the usual order, or the seed of a shuffled one
 };
+inline constexpr std::uint32_t kUsualTourOrder = 0;
 
 // On a clock that all processes share.
 inline double nowMs() {

@@ -10,13 +10,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 
 namespace {
 
-constexpr const char* kBenchUsage = R"(Usage: gravensole-bench [--quick]
+constexpr const char* kBenchUsage = R"(Usage: gravensole-bench [--quick] [--order N]
 
-  --quick  only shows that every measurement runs; its figures mean little
+  --quick    only shows that every measurement runs; its figures mean little
+  --order N  tours the screens in the order that seed N shuffles them into, opening the first at once; 0, the
+             default, is the usual order
 )";
 
 constexpr Effort kFullEffort{.rounds = 9, .frames = 60, .processes = 5, .hourSeconds = 3600};
@@ -35,16 +38,31 @@ constexpr Measurement kTour{"tour", measureTour, true};
 constexpr Measurement kGrowth{"growth", measureGrowth, true};
 constexpr std::array kMeasurements{kBusyScreen, kDepth, kLaunch, kTour, kGrowth};
 
+struct Settings {
+    bool quick = false;
+    std::uint32_t tourOrder = kUsualTourOrder;
+};
+
+Effort effortOf(const Settings& settings) {
+    Effort effort = settings.quick ? kQuickEffort : kFullEffort;
+    effort.tourOrder = settings.tourOrder;
+    return effort;
+}
+
 // Runs this program again as `--only NAME DIRECTORY`, and reads what it prints. Adds started_at.
-Figures measureInNewProcess(const Measurement& measurement, bool quick) {
+Figures measureInNewProcess(const Measurement& measurement, const Settings& settings) {
     const TempDirectory directory;
     const std::string saves = directory.file("saves");
     const std::string report = directory.file("report");
     if (measurement.needsSaves)
         saveLateGame(saves, kDeepFloor);
 
-    const std::array<const char*, 6> arguments{"gravensole-bench",          "--only", measurement.name, saves.c_str(),
-                                               quick ? "--quick" : nullptr, nullptr};
+    const std::string order = std::to_string(settings.tourOrder);
+    std::vector<const char*> arguments{"gravensole-bench", "--only",  measurement.name,
+                                       saves.c_str(),      "--order", order.c_str()};
+    if (settings.quick)
+        arguments.push_back("--quick");
+    arguments.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, report.c_str(), O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
@@ -87,34 +105,57 @@ void reportLoad() {
         fmt::print(stderr, "# load {:.1f} on {} processors\n", load, sysconf(_SC_NPROCESSORS_ONLN));
 }
 
-void measureAll(bool quick) {
+void measureAll(const Settings& settings) {
     reportLoad();
-    const Figures busy = measureInNewProcess(kBusyScreen, quick);
+    if (settings.tourOrder != kUsualTourOrder)
+        fmt::print(stderr, "# the tour's order shuffled by seed {}\n", settings.tourOrder);
+    const Figures busy = measureInNewProcess(kBusyScreen, settings);
     for (const char* name : {"yardstick_ms", "frame_ratio", "logic_ms"})
         print(name, busy.at(name));
-    print("depth_ratio", measureInNewProcess(kDepth, quick).at("depth_ratio"));
+    print("depth_ratio", measureInNewProcess(kDepth, settings).at("depth_ratio"));
 
     std::vector<Figures> tours;
     std::vector<double> launches;
-    for (int process = 0; process < (quick ? kQuickEffort : kFullEffort).processes; ++process) {
-        tours.push_back(measureInNewProcess(kTour, quick));
-        const Figures launch = measureInNewProcess(kLaunch, quick);
+    for (int process = 0; process < effortOf(settings).processes; ++process) {
+        tours.push_back(measureInNewProcess(kTour, settings));
+        const Figures launch = measureInNewProcess(kLaunch, settings);
         launches.push_back(launch.at("first_frame_at") - launch.at("started_at"));
     }
     const Figures tour = medians(tours);
     print("hitch_ms", reportSlowest(tour, kUpdatePrefix));
     reportSlowest(tour, kDrawingPrefix);
-    print("first_frame_ms", reportSlowest(tour, kFirstFramePrefix));
+    const double firstFrame = reportSlowest(tour, kFirstFramePrefix);
+    print("first_frame_ms", firstFrame);
+    // Beside the yardstick of the same run, so that runs on a machine busy to different degrees compare.
+    print("first_frame_ratio", firstFrame / busy.at("yardstick_ms"));
     print("launch_ms", median(launches));
     print("peak_mb", tour.at("peak_mb"));
-    print("growth_mb", measureInNewProcess(kGrowth, quick).at("growth_mb"));
+    print("growth_mb", measureInNewProcess(kGrowth, settings).at("growth_mb"));
     reportLoad();
 }
 
+// Takes `--order N` out of the arguments; false when N is not a number.
+bool takeOrder(std::vector<std::string>& arguments, Settings& settings) {
+    const auto option = std::ranges::find(arguments, "--order");
+    if (option == arguments.end())
+        return true;
+    if (std::next(option) == arguments.end())
+        return false;
+    const std::string& text = *std::next(option);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), settings.tourOrder);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return false;
+    arguments.erase(option, std::next(option, 2));
+    return true;
+}
+
 bool run(std::vector<std::string> arguments) {
-    const bool quick = std::erase(arguments, "--quick") > 0;
+    Settings settings;
+    settings.quick = std::erase(arguments, "--quick") > 0;
+    if (!takeOrder(arguments, settings))
+        return false;
     if (arguments.empty()) {
-        measureAll(quick);
+        measureAll(settings);
         return true;
     }
     if (arguments.size() != 3 || arguments[0] != "--only")
@@ -122,7 +163,7 @@ bool run(std::vector<std::string> arguments) {
     const auto* measurement = std::ranges::find(kMeasurements, arguments[1], &Measurement::name);
     if (measurement == kMeasurements.end())
         return false;
-    for (const auto& [name, value] : measurement->run(arguments[2], quick ? kQuickEffort : kFullEffort))
+    for (const auto& [name, value] : measurement->run(arguments[2], effortOf(settings)))
         print(name, value);
     return true;
 }

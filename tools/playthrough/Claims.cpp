@@ -106,12 +106,13 @@ void Player::collectSearch() {
 
 // Hammers at a steady beat until the run ends, then leaves.
 void Player::playMiniGame() {
-    for (double played = 0; played < kMiniGameSeconds; played += 0.2) {
+    constexpr double kBeat = 0.2;
+    for (int beat = 0; beat * kBeat < kMiniGameSeconds; ++beat) {
         if (buttonIn<miniGameLayer>(toInt(MiniGameButton::Retry)))
             break;
         if (const auto hammer = buttonIn<miniGameLayer>(toInt(MiniGameButton::Hammer)))
             driver_.tap(hammer->rect.centre());
-        settle(0.2);
+        settle(kBeat);
     }
     if (const auto exit = buttonIn<miniGameLayer>(toInt(MiniGameButton::Exit)))
         driver_.tap(exit->rect.centre());
