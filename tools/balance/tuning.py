@@ -24,8 +24,10 @@ POWER_PER_LEVEL = 0.025
 # The share of the income that each kind of purchase takes.
 PART_SHARE = {"equip": 0.08, "elevator": 0.07, "drill": 0.09, "body": 0.075, "cooler": 0.06}
 VEHICLE_SHARE = 0.04
-MINER_SHARE = 0.12
-SPACE_SHARE = 0.22
+# Training is paid a press at a time, and its list is the first the player looks at: presses that cost little next to
+# the income take all the gold, and the drill waits.
+MINER_SHARE = 0.16
+SPACE_SHARE = 0.19
 BUILDING_SHARE = 0.15
 LEVEL_SHARE = 0.65  # of a part's share; the rest buys the next item
 LEVEL_PRICE_GROWTH = 1.06
