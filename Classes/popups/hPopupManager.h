@@ -66,7 +66,6 @@ public:
     void reloadTable(_popupKind kind, bool scroll) override;
     // Reloads the table of that very kind, if it has been built, and keeps its offset.
     void reloadInPlace(_popupKind kind);
-    void reloadNewsTable(_popupKind kind) override { reloadInPlace(kind); }
     void resetSubQuestLayer() override;
     // The main quest and the space exploration have panels of their own on the main screen: nothing here to redraw.
     void resetMainQuestLayer() {}
@@ -93,11 +92,12 @@ public:
     void resetInfo(_popupKind kind, bool withPicture) override;
     void resetDrillInfo(bool withPicture) override;
     void resetUnitInfo(bool withPicture) override;
-    void addNewsBadge(_popupKind family, bool good) override;
-    void removeNewsBadge(_popupKind family) override;
     // After a move to another planet.
     void allResetLayer();
     void setSpecPopup(PopupButton code, engine::Vec2 position);
+
+    // Every list, panel and popup that shows what the news changes (hPopupManager_News.cpp).
+    void showNewsFigures(NewsKind news) override;
 
     // The shop and the key counter.
     void setShopLayer();
@@ -165,8 +165,8 @@ private:
     static bool showFrame(engine::Node* frame);
     void showPlainFrame(engine::Weak<engine::Node>& frame);
     void openTab(PopupButton code);
-    // The drill power or the mining speed on the popup's info panel.
-    MYLabelPerChar* totalLabelOf(_popupKind family) const;
+    // The open tooltip of that total takes the percents as they stand.
+    void refreshSpecPopup(PopupButton code);
 
     int rowCount(_popupKind kind) const;
     void showTable(_popupKind kind);
@@ -181,6 +181,8 @@ private:
     void showDeficientRubies();
     void addDeficientColumn(int column, _resourceKind resource, int64_t needed);
     void addDeficientBuyButton(int column);
+    // The ruby prices of what is still for sale, as they stand now.
+    void refreshDeficientPrices();
     // Buys what one column lacks.
     void needRSSButtonCallback(engine::MenuItem* button, int column);
     void fadeAwayDeficientButton(engine::MenuItem* button);
@@ -226,6 +228,7 @@ private:
         int64_t missing = 0;
         int64_t rubyPrice = 0;
         engine::Weak<MYLabelPerChar> ownedLabel;
+        engine::Weak<engine::MenuItem> buyButton;
     };
     // While the missing-resource popup is open.
     engine::Weak<engine::Sprite> deficientPanel;

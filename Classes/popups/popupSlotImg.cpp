@@ -12,6 +12,12 @@ namespace {
 
 using Kind = _popupKind;
 
+// The rows on stage, so that a change that no list hears of still reaches a row that a lesson shows alone.
+std::vector<Weak<popupSlotImg>>& rowsOnStage() {
+    static std::vector<Weak<popupSlotImg>> rows;
+    return rows;
+}
+
 popupSlotImg* makeRow(Kind kind) {
     switch (kind) {
     case Kind::Mission:
@@ -65,13 +71,45 @@ bool popupSlotImg::initSlotImg(_popupKind rowKind, int rowIndex, int value) {
 }
 
 void popupSlotImg::onEnter() {
+    rowsOnStage().emplace_back(this);
     if (scheduled_)
         gameState().addScheduleSlot(this);
 }
 
 void popupSlotImg::onExit() {
+    std::erase_if(rowsOnStage(), [this](const Weak<popupSlotImg>& row) { return !row || row.get() == this; });
     if (scheduled_ && hGameControl::isInstance())
         gameState().removeScheduleSlot(this);
+}
+
+void popupSlotImg::redrawRows(_popupKind kind) {
+    // A redraw may take rows off the stage, and a lesson's listener put others on.
+    for (const Weak<popupSlotImg>& row : std::vector(rowsOnStage()))
+        if (row && row->kind == kind && row->isRunning())
+            row->redraw();
+}
+
+void popupSlotImg::redraw() {
+    const CallGuard guard(*this);
+    const bool wasListed = scheduled_ && isRunning();
+    scheduled_ = false;
+    slotBg->removeFromParent();
+    mainButton = nullptr;
+    initSlotImg(kind, index, slotValue);
+    if (!isRunning())
+        return;
+    if (scheduled_)
+        gameState().addScheduleSlot(this);
+    else if (wasListed)
+        gameState().removeScheduleSlot(this);
+}
+
+void popupSlotImg::redrawOutdated() {
+    const TableView* table = hPopupManager::getInstance()->getTable(kind);
+    for (const Node* up = parent(); up; up = up->parent())
+        if (up == table)
+            return reloadTable(false);
+    redraw();
 }
 
 void popupSlotImg::ButtonCallback(Node* sender) {

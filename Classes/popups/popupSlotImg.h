@@ -43,6 +43,9 @@ public:
     // Called in tutorial mode when the row's action has done what the lesson asks. It may remove the row.
     void setCompleteListener(std::function<void()> listener) { completeListener = std::move(listener); }
 
+    // Every row of that kind on stage, in a list or alone, is built again from the state as it stands.
+    static void redrawRows(_popupKind kind);
+
     void ButtonCallback(engine::Node* sender) final;
     void checkSchedule() override {}
     _popupKind getSlotKind() const final { return kind; }
@@ -70,6 +73,10 @@ protected:
     void refreshEverySecond() { scheduled_ = true; }
     // Rebuilds the rows of this row's list, and so ends this row unless it stands alone.
     void reloadTable(bool moveToOffset);
+    // Builds this row again in place, keeping its lesson's listener.
+    void redraw();
+    // A row that shows what is no longer so: its list is rebuilt, or, when it stands alone, the row itself.
+    void redrawOutdated();
     void reportToLesson();
 
     // Whether the price may be taken; a player who is short finds the shop open.

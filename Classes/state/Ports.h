@@ -119,11 +119,8 @@ public:
     virtual void resetUnitInfo(bool /*withPicture*/) {}
     virtual void resetSubQuestLayer() {}
     virtual void setNextPlanet(_planetKind /*planet*/) {}
-    // Reloads the table of that very kind, if it has been built, and keeps its offset.
-    virtual void reloadNewsTable(_popupKind /*kind*/) {}
-    // `family` is DrillHead for the drill popup and Unit for the unit popup. A popup never carries two badges.
-    virtual void addNewsBadge(_popupKind /*family*/, bool /*good*/) {}
-    virtual void removeNewsBadge(_popupKind /*family*/) {}
+    // Redraws every figure that a news of this kind changes, as it stands now: when the news starts and when it ends.
+    virtual void showNewsFigures(NewsKind /*news*/) {}
 };
 
 // The bridge to the Java side. Loading already uses it, so attach it before the game state is made.

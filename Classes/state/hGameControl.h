@@ -334,6 +334,7 @@ private:
     void setRubyEntry();
     engine::PropertyList& editProgress();
     engine::PropertyList& editOptions(bool markNewFile);
+    std::optional<engine::PropertyList> optionsInHand();
     void writeEditedFiles();
     bool writeProgress();
     bool writeOptions();
@@ -349,6 +350,7 @@ private:
     // These two last until the disk has taken them.
     bool progressEdited_ = false;
     std::optional<engine::PropertyList> editedOptions_;
+    std::optional<engine::PropertyList> editedCloudFlag_;
     EnumArray<_moneyOrderKind, int64_t, kMoneyKinds.size()> owedMoney_{};
     bool saleUnsaved_ = false;            // the automatic sale has earned gold since the gold was last saved
     std::optional<int64_t> saveUnixTime_; // the moment of saveTime, where the file tells it

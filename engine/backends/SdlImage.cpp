@@ -148,8 +148,8 @@ bool isWebp(const std::string& path) {
 } // namespace
 
 std::optional<Image> readWebpImage(const std::string& path) {
-    // The decoder itself refuses any other kind of file.
-    return readImageSize(path) ? readWebp(path) : std::nullopt;
+    // From the header, so that another kind of file is left out without being read whole.
+    return isWebp(path) && readImageSize(path) ? readWebp(path) : std::nullopt;
 }
 
 std::optional<Image> readImage(const std::string& path) {

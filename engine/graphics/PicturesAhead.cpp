@@ -8,9 +8,8 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <deque>
+#include <limits>
 #include <mutex>
-#include <set>
 #include <thread>
 #include <unordered_map>
 
@@ -41,15 +40,20 @@ double bytesOf(Size size) {
     return 4.0 * size.width * size.height;
 }
 
+// Below every wished picture: what is no longer wished makes room first.
+constexpr std::size_t kUnwished = std::numeric_limits<std::size_t>::max();
+
 class Worker {
 public:
-    void queue(const std::vector<PictureFile>& pictures) {
+    void wish(const std::vector<PictureFile>& pictures) {
         {
             const std::scoped_lock lock(mutex_);
+            wish_.clear();
+            ranks_.clear();
             for (const PictureFile& picture : pictures)
-                if (bytesOf(picture.size) <= kPicturesAheadBytes && known_.insert(picture.path).second)
-                    queue_.push_back(picture);
-            if (!thread_.joinable() && !queue_.empty())
+                if (ranks_.try_emplace(picture.path, wish_.size()).second)
+                    wish_.push_back({picture.path, picture.size});
+            if (!thread_.joinable() && !wish_.empty())
                 thread_ = std::thread([this] { run(); });
         }
         wake_.notify_all();
@@ -59,12 +63,10 @@ public:
         std::optional<Decoded> found;
         {
             const std::scoped_lock lock(mutex_);
-            if (auto entry = decoded_.find(path); entry != decoded_.end()) {
-                found = std::move(entry->second);
-                decoded_.erase(entry);
-                bytes_ -= bytesOf(found->size);
-            }
-            std::erase_if(queue_, [&](const PictureFile& queued) { return queued.path == path; });
+            if (auto entry = decoded_.find(path); entry != decoded_.end())
+                found = drop(entry);
+            if (Wished* wished = wishedAt(path))
+                wished->settled = true;
             if (current_ == path)
                 current_.clear();
         }
@@ -77,29 +79,99 @@ public:
 
     void await() {
         std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] { return current_.empty() && (queue_.empty() || !hasRoomFor(queue_.front())); });
+        done_.wait(lock, [&] { return !busy_ && !nextRank(); });
     }
 
     void clear() {
+        DecodedMap forgotten;
         {
             const std::scoped_lock lock(mutex_);
-            queue_.clear();
-            decoded_.clear();
-            known_.clear();
+            wish_.clear();
+            ranks_.clear();
+            forgotten.swap(decoded_);
             current_.clear();
             bytes_ = 0;
         }
         wake_.notify_all();
     }
 
+    bool holds(const std::string& path) {
+        const std::scoped_lock lock(mutex_);
+        return decoded_.contains(path);
+    }
+
+    void setHook(std::function<void(const std::string&)> hook) {
+        const std::scoped_lock lock(mutex_);
+        hook_ = std::move(hook);
+    }
+
 private:
+    struct Wished {
+        std::string path;
+        std::optional<Size> size;
+        // Taken, or found not to decode here: left alone until wished anew.
+        bool settled = false;
+    };
+
     struct Decoded {
         Stamp stamp;
         Size size;
         DecodedPicture picture;
     };
+    using DecodedMap = std::unordered_map<std::string, Decoded>;
 
-    bool hasRoomFor(const PictureFile& picture) const { return bytes_ + bytesOf(picture.size) <= kPicturesAheadBytes; }
+    Wished* wishedAt(const std::string& path) {
+        const auto rank = ranks_.find(path);
+        return rank == ranks_.end() ? nullptr : &wish_[rank->second];
+    }
+
+    std::size_t rankOf(const std::string& path) const {
+        const auto rank = ranks_.find(path);
+        return rank == ranks_.end() ? kUnwished : rank->second;
+    }
+
+    // Out of the map, so that its memory may be let go after the mutex.
+    Decoded drop(DecodedMap::iterator entry) {
+        bytes_ -= bytesOf(entry->second.size);
+        Decoded dropped = std::move(entry->second);
+        decoded_.erase(entry);
+        return dropped;
+    }
+
+    // The first wished picture that is left to do and fits, counting as room what is held for pictures wished after
+    // it or not at all. One of unknown size is next as soon as it is reached, since its size is what decides.
+    std::optional<std::size_t> nextRank() const {
+        double heldForLater = bytes_;
+        for (std::size_t rank = 0; rank < wish_.size(); ++rank) {
+            const Wished& wished = wish_[rank];
+            if (const auto entry = decoded_.find(wished.path); entry != decoded_.end()) {
+                heldForLater -= bytesOf(entry->second.size);
+                continue;
+            }
+            if (wished.settled)
+                continue;
+            if (!wished.size || bytes_ - heldForLater + bytesOf(*wished.size) <= kPicturesAheadBytes)
+                return rank;
+        }
+        return std::nullopt;
+    }
+
+    // Drops the pictures wished least, those no longer wished first, until the one of that rank fits. Answers them, so
+    // that their memory is let go after the mutex.
+    std::vector<Decoded> makeRoomFor(std::size_t rank) {
+        std::vector<std::pair<std::size_t, std::string>> byRank;
+        for (const auto& [path, decoded] : decoded_)
+            byRank.emplace_back(rankOf(path), path);
+        std::ranges::sort(byRank, std::greater{});
+        const double needed = bytesOf(*wish_[rank].size);
+        std::vector<Decoded> dropped;
+        for (const auto& [victimRank, path] : byRank) {
+            if (bytes_ + needed <= kPicturesAheadBytes || victimRank <= rank)
+                break;
+            dropped.push_back(drop(decoded_.find(path)));
+        }
+        return dropped;
+    }
 
     void run() {
         // What is decoded ahead must never hold up the frames, which have the main thread.
@@ -107,30 +179,69 @@ private:
         ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kLowerPriority);
         std::unique_lock lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [&] { return !queue_.empty() && hasRoomFor(queue_.front()); });
-            const PictureFile picture = queue_.front();
-            queue_.pop_front();
-            current_ = picture.path;
-            lock.unlock();
-            std::optional<Decoded> decoded = decode(picture);
-            lock.lock();
-            // Taken or forgotten meanwhile, the picture is no longer wanted.
-            if (decoded && current_ == picture.path) {
-                bytes_ += bytesOf(decoded->size);
-                decoded_.insert_or_assign(picture.path, std::move(*decoded));
-            }
-            current_.clear();
+            std::optional<std::size_t> rank;
+            wake_.wait(lock, [&] { return (rank = nextRank()).has_value(); });
+            if (wish_[*rank].size)
+                decode(*rank, lock);
+            else
+                readSize(*rank, lock);
             done_.notify_all();
         }
     }
 
-    static std::optional<Decoded> decode(const PictureFile& picture) {
-        const std::optional<Stamp> before = stampOf(picture.path);
+    // Outside the lock, so the wish may have been replaced meanwhile: the path, not the entry, says where it went.
+    template <typename Work>
+    auto unlocked(std::unique_lock<std::mutex>& lock, Work work) {
+        busy_ = true;
+        lock.unlock();
+        auto result = work();
+        lock.lock();
+        busy_ = false;
+        return result;
+    }
+
+    void readSize(std::size_t rank, std::unique_lock<std::mutex>& lock) {
+        const std::string path = wish_[rank].path;
+        const std::optional<Size> size = unlocked(lock, [&] { return readImageSize(path); });
+        Wished* still = wishedAt(path);
+        if (!still)
+            return;
+        still->size = size;
+        // One taken meanwhile stays settled.
+        if (!size)
+            still->settled = true;
+    }
+
+    void decode(std::size_t rank, std::unique_lock<std::mutex>& lock) {
+        std::vector<Decoded> dropped = makeRoomFor(rank);
+        const std::string path = current_ = wish_[rank].path;
+        const std::function<void(const std::string&)> hook = hook_;
+        std::optional<Decoded> decoded = unlocked(lock, [&] {
+            dropped.clear();
+            std::optional<Decoded> result = decodeFile(path);
+            if (hook)
+                hook(path);
+            return result;
+        });
+        // Taken or forgotten meanwhile, the picture is no longer wanted.
+        if (current_ != path)
+            return;
+        current_.clear();
+        if (decoded) {
+            bytes_ += bytesOf(decoded->size);
+            decoded_.insert_or_assign(path, std::move(*decoded));
+        } else if (Wished* still = wishedAt(path)) {
+            still->settled = true;
+        }
+    }
+
+    static std::optional<Decoded> decodeFile(const std::string& path) {
+        const std::optional<Stamp> before = stampOf(path);
         if (!before)
             return std::nullopt;
-        std::optional<Image> image = readWebpImage(picture.path);
+        std::optional<Image> image = readWebpImage(path);
         // A picture that changed while it was read may be half of each version.
-        if (!image || stampOf(picture.path) != before)
+        if (!image || stampOf(path) != before)
             return std::nullopt;
         const Size size{static_cast<float>(image->width), static_cast<float>(image->height)};
         const Coverage coverage = coverageOf(*image);
@@ -140,11 +251,13 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_; // for the worker
     std::condition_variable done_; // for those who await it
-    std::deque<PictureFile> queue_;
-    std::set<std::string> known_;
-    std::unordered_map<std::string, Decoded> decoded_;
+    std::vector<Wished> wish_;
+    std::unordered_map<std::string, std::size_t> ranks_; // where each path stands in the wish
+    DecodedMap decoded_;
     std::string current_; // being decoded, and still wanted
-    double bytes_ = 0;
+    bool busy_ = false;   // reading or decoding, with the mutex let go
+    double bytes_ = 0;    // of what decoded_ holds
+    std::function<void(const std::string&)> hook_;
     // Last, so that everything it uses is there before it starts.
     std::thread thread_;
 };
@@ -159,7 +272,7 @@ Worker& worker() {
 } // namespace
 
 void decodeAhead(const std::vector<PictureFile>& pictures) {
-    worker().queue(pictures);
+    worker().wish(pictures);
 }
 
 std::optional<DecodedPicture> takeDecodedAhead(const std::string& path) {
@@ -172,6 +285,14 @@ void awaitDecodingAhead() {
 
 void clearDecodedAhead() {
     worker().clear();
+}
+
+bool isDecodedAhead(const std::string& path) {
+    return worker().holds(path);
+}
+
+void setDecodingHook(std::function<void(const std::string& path)> hook) {
+    worker().setHook(std::move(hook));
 }
 
 } // namespace engine

@@ -5,18 +5,20 @@
 
 #include "engine/graphics/Image.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// At most this much decoded and not yet taken; the worker waits for room beyond it.
-inline constexpr double kPicturesAheadBytes = 16e6;
+// At most this much decoded and not yet taken, the picture at hand included: room for about six screen-sized pictures.
+// Each megabyte of it shows in the process's peak memory, and more than it, since what is freed is not all given back.
+inline constexpr double kPicturesAheadBytes = 24e6;
 
 struct PictureFile {
     std::string path;
-    Size size;
+    std::optional<Size> size; // when unknown, the worker reads it from the file
 };
 
 struct DecodedPicture {
@@ -24,18 +26,27 @@ struct DecodedPicture {
     Coverage coverage;
 };
 
-// Queues the pictures behind those queued already, in that order. Whatever cannot be decoded off the main thread, or
-// has been queued before, is left out.
+// Replaces the wish: the pictures expected to be drawn soon, most likely first. The worker decodes them in that order,
+// and leaves out what is decoded already, what cannot be decoded off the main thread, and what does not fit in the
+// budget even once the pictures no longer wished, or wished less, have made room; the rest of the wish goes on.
+// Cheap: nothing is read here.
 void decodeAhead(const std::vector<PictureFile>& pictures);
 
 // Hands over the pixels of the file at that path if they were decoded ahead and the file is still what was decoded;
-// nothing otherwise. Either way the path leaves the queue, so that the caller's own decoding is not done twice.
+// nothing otherwise. Either way the path leaves the wish, so that the caller's own decoding is not done twice.
 std::optional<DecodedPicture> takeDecodedAhead(const std::string& path);
 
-// Waits until the worker has decoded everything queued, or has no room for the next picture.
+// Waits until the worker has done all it can with the wish and the budget.
 void awaitDecodingAhead();
 
-// Forgets the queue and the pixels decoded ahead; the worker drops the picture at hand.
+// Forgets the wish and the pixels decoded ahead; the worker drops the picture at hand.
 void clearDecodedAhead();
+
+// Whether the picture at that path is decoded and held; unlike taking it, changes nothing.
+bool isDecodedAhead(const std::string& path);
+
+// For tests that act while a decode is under way: called on the worker, with nothing locked, after each picture is
+// decoded and before it is kept. An empty hook removes it.
+void setDecodingHook(std::function<void(const std::string& path)> hook);
 
 } // namespace engine

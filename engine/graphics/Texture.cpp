@@ -37,9 +37,18 @@ Texture* Texture::loadIfPresent(const std::string& name) {
 
 void Texture::decodeAhead(const std::vector<std::string>& names) {
     std::vector<PictureFile> pictures;
-    for (const std::string& name : names)
-        if (const Texture* texture = load(name))
-            pictures.push_back({std::get<File>(texture->source()).path, texture->size()});
+    pictures.reserve(names.size());
+    for (const std::string& name : names) {
+        const auto cached = cache.find(name);
+        if (cached == cache.end()) {
+            // Not loaded yet: the worker reads its size, or finds it missing, and the screen notes that when it loads.
+            pictures.push_back({files().assetPath(name), std::nullopt});
+            continue;
+        }
+        const Texture& texture = *cached->second;
+        if (const auto* file = std::get_if<File>(&texture.source()); file && !texture.isUploaded())
+            pictures.push_back({file->path, texture.size()});
+    }
     engine::decodeAhead(pictures);
 }
 

@@ -29,11 +29,16 @@ public:
     void keepUploaded() { keptUploaded_ = true; }
     bool isKeptUploaded() const { return keptUploaded_; }
 
+    // Told by the Display as it uploads the pixels and lets them go, so that what it holds is not decoded ahead too.
+    void markUploaded(bool uploaded) { uploaded_ = uploaded; }
+    bool isUploaded() const { return uploaded_; }
+
     // An asset's name or an absolute path. Null, and noted as missing, when it cannot be read.
     static Texture* load(const std::string& name);
     // The same for a picture that need not exist, so nothing is noted.
     static Texture* loadIfPresent(const std::string& name);
-    // Loads the pictures and has their pixels decoded ahead, in this order, for screens that are yet to be shown.
+    // The pictures expected to be drawn soon, most likely first, to be decoded ahead in that order; each call replaces
+    // the last. What is uploaded is left out. Reads no file, so that it may be called whenever the outlook changes.
     static void decodeAhead(const std::vector<std::string>& names);
     static void clearCache();
 
@@ -41,6 +46,7 @@ private:
     Size size_;
     Source source_;
     bool keptUploaded_ = false;
+    bool uploaded_ = false;
 };
 
 } // namespace engine

@@ -34,7 +34,22 @@ void KeyValueStore::setString(std::string_view key, std::string value) {
 }
 
 bool KeyValueStore::flush() {
-    return values().save(storePath());
+    refused_ = !values().save(storePath());
+    return !refused_;
+}
+
+bool KeyValueStore::restoreIfLost() {
+    // Nothing held, nothing lost.
+    if (!values_ || values_->empty())
+        return true;
+    const std::string path = storePath();
+    const bool readsBack = PropertyList::load(path).has_value();
+    if (readsBack && !refused_)
+        return true;
+    // Whatever stands in its place, a directory too, is kept for support.
+    if (!readsBack && files().exists(path))
+        files().moveAside(path);
+    return flush();
 }
 
 PropertyList& KeyValueStore::values() {

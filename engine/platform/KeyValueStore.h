@@ -15,11 +15,14 @@ public:
     void setString(std::string_view key, std::string value);
     // Changes reach the disk only here.
     bool flush();
+    // Flushes again when the last flush was refused or the file no longer reads back, once the values have been read.
+    bool restoreIfLost();
 
 private:
     PropertyList& values();
 
     std::optional<PropertyList> values_;
+    bool refused_ = false; // the last flush
 };
 
 KeyValueStore& keyValueStore();

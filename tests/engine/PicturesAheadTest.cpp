@@ -1,28 +1,99 @@
 #include "engine/graphics/PicturesAhead.h"
-#include "tests/support/TempDirectory.h"
+#include "tests/engine/Stage.h"
 
 #include <webp/encode.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <thread>
 
 namespace engine {
 namespace {
 
 const std::string kAssets = GRAVENSOLE_ASSETS;
 
-// The worker outlives each test, so each starts and ends with nothing queued or held.
-class PicturesAhead : public testing::Test {
+// Waits for a flag that orders nothing, with a limit, so that a fault fails the test rather than hanging it.
+bool spinUntil(const std::atomic<bool>& flag) {
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!flag.load(std::memory_order_relaxed)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+// Counts the worker's decodes and holds it just after it decodes the picture at one path, until the test lets go.
+// Its flags are relaxed on purpose: they order nothing between the threads, so that what the worker shares reaches the
+// test only through the worker's own locking, and ThreadSanitizer sees any access that skips it.
+class Gate {
+public:
+    explicit Gate(std::string held = {}) : held_(std::move(held)) {
+        setDecodingHook([this](const std::string& path) {
+            decodes_.fetch_add(1, std::memory_order_relaxed);
+            if (path != held_)
+                return;
+            reached_.store(true, std::memory_order_relaxed);
+            spinUntil(open_);
+        });
+    }
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+    ~Gate() {
+        open();
+        awaitDecodingAhead();
+        setDecodingHook({});
+    }
+
+    bool awaitReached() const { return spinUntil(reached_); }
+    void open() { open_.store(true, std::memory_order_relaxed); }
+    int decodes() const { return decodes_.load(std::memory_order_relaxed); }
+
+private:
+    std::string held_;
+    std::atomic<bool> reached_ = false;
+    std::atomic<bool> open_ = false;
+    std::atomic<int> decodes_ = 0;
+};
+
+// Flat pictures of a share of the budget, each letter its own file: 'a' to 'f' a quarter, 'H' a half, and any other
+// letter a hundredth. Only their sizes matter here.
+double shareOf(char letter) {
+    constexpr double kQuarter = 0.25;
+    constexpr double kHalf = 0.5;
+    constexpr double kHundredth = 0.01;
+    if (letter >= 'a' && letter <= 'f')
+        return kQuarter;
+    return letter == 'H' ? kHalf : kHundredth;
+}
+
+std::string encodedPicture(double share) {
+    constexpr int kWidth = 1000;
+    const auto height = static_cast<int>(kPicturesAheadBytes * share / 4 / kWidth);
+    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * height, 0xff406080);
+    std::uint8_t* encoded = nullptr;
+    const std::size_t size = WebPEncodeLosslessRGBA(reinterpret_cast<const std::uint8_t*>(pixels.data()), kWidth,
+                                                    height, kWidth * 4, &encoded);
+    std::string bytes(reinterpret_cast<const char*>(encoded), size);
+    WebPFree(encoded);
+    return bytes;
+}
+
+// The worker outlives each test, so each starts and ends with nothing wished or held.
+class PicturesAhead : public Stage {
 protected:
     PicturesAhead() { clearDecodedAhead(); }
-    ~PicturesAhead() override { clearDecodedAhead(); }
 
     static PictureFile fileOf(const std::string& path) {
         const std::optional<Size> size = readImageSize(path);
         EXPECT_TRUE(size) << path;
-        return {path, size.value_or(Size{})};
+        return {path, size};
     }
 
     static std::optional<DecodedPicture> decodedAhead(const std::string& path) {
@@ -42,13 +113,45 @@ protected:
                                          static_cast<std::uint8_t>((x + y) * 2)});
         std::uint8_t* encoded = nullptr;
         const std::size_t size = WebPEncodeRGBA(rgba.data(), kSide, kSide, kSide * 4, kQuality, &encoded);
-        std::string path = directory_.file(name);
+        std::string path = directory.file(name);
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(encoded), std::streamsize(size));
         WebPFree(encoded);
         return path;
     }
 
-    TempDirectory directory_;
+    // The letters' pictures, written once each, by their names in the asset directory.
+    std::vector<std::string> pictures(const std::string& letters) {
+        std::vector<std::string> names;
+        for (const char letter : letters) {
+            const std::string name = std::string(1, letter) + ".webp";
+            if (!files().exists(name)) {
+                std::string& bytes = encoded_[shareOf(letter)];
+                if (bytes.empty())
+                    bytes = encodedPicture(shareOf(letter));
+                files().write(files().assetPath(name), bytes);
+            }
+            names.push_back(name);
+        }
+        return names;
+    }
+
+    void wish(const std::string& letters) { Texture::decodeAhead(pictures(letters)); }
+
+    std::optional<DecodedPicture> take(char letter) {
+        return takeDecodedAhead(files().assetPath(pictures({letter})[0]));
+    }
+
+    // Of the letters' pictures, those decoded and held.
+    std::string held(const std::string& letters = "abcdefHpqs") {
+        std::string found;
+        for (const char letter : letters)
+            if (isDecodedAhead(files().assetPath(pictures({letter})[0])))
+                found += letter;
+        return found;
+    }
+
+private:
+    static inline std::map<double, std::string> encoded_;
 };
 
 TEST_F(PicturesAhead, APictureDecodedAheadIsTheOneDecodedOnDemand) {
@@ -67,15 +170,26 @@ TEST_F(PicturesAhead, APictureDecodedAheadIsTheOneDecodedOnDemand) {
     }
 }
 
-TEST_F(PicturesAhead, LeavesOutWhatOnlyTheMainThreadMayDecode) {
-    EXPECT_FALSE(decodedAhead(kAssets + "/intro/intro_img_ci.png"));
+// A missing file and one that only the main thread may decode. Rather than awaiting the worker, which would never end
+// were it stuck on one of them, this looks for the picture after them for a while.
+TEST_F(PicturesAhead, LeavesOutWhatItCannotDecodeAndGoesOn) {
+    using namespace std::chrono_literals;
+    const std::string png = kAssets + "/intro/intro_img_ci.png";
+    pictures("s");
+    Texture::load(png);
+    Texture::decodeAhead({"missing.webp", png, "s.webp"});
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (held() != "s" && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(held(), "s");
+    EXPECT_FALSE(takeDecodedAhead(png));
 }
 
 // A downloaded picture may be fetched again, whether written over in place or replaced.
 TEST_F(PicturesAhead, NeverHandsOverAPictureThatHasChangedOnDisk) {
     const std::string older = kAssets + "/game/popup/game_img_mission_cursor.webp";
     const std::string newer = kAssets + "/game/popup/game_img_drillequip_cursor.webp";
-    const std::string path = directory_.file("picture.webp");
+    const std::string path = directory.file("picture.webp");
     for (const bool replaced : {false, true}) {
         clearDecodedAhead();
         std::filesystem::copy_file(older, path, std::filesystem::copy_options::overwrite_existing);
@@ -92,23 +206,98 @@ TEST_F(PicturesAhead, NeverHandsOverAPictureThatHasChangedOnDisk) {
     }
 }
 
-TEST_F(PicturesAhead, HoldsNoMoreThanItsBudgetAndGoesOnAsPicturesAreTaken) {
-    // Full-screen frames, of 3.7 MB each.
-    std::vector<PictureFile> frames;
-    for (const char* family : {"", "_mission", "_drill", "_unit", "_resource", "_manager", "_build"})
-        frames.push_back(fileOf(kAssets + "/global/ingame_popup_bg" + family + ".webp"));
-    const double frameBytes = 4.0 * frames[0].size.width * frames[0].size.height;
-    const auto fitting = static_cast<std::size_t>(kPicturesAheadBytes / frameBytes);
-    ASSERT_LT(fitting, frames.size());
-    decodeAhead(frames);
-    awaitDecodingAhead();
-    EXPECT_FALSE(takeDecodedAhead(frames[fitting].path)) << "beyond the budget";
-    for (std::size_t frame = 0; frame < fitting; ++frame) {
-        EXPECT_TRUE(takeDecodedAhead(frames[frame].path)) << frame;
-        awaitDecodingAhead();
+// Each letter is a picture of its share of the budget (see shareOf). A wish, then maybe a step, then maybe another
+// wish.
+TEST_F(PicturesAhead, DecodesTheWishInItsOrderWithinTheBudget) {
+    enum class Step { None, TakeA, Forget };
+    struct Case {
+        const char* what;
+        const char* first;
+        const char* second;
+        const char* held;
+        int decodes;
+        Step between;
+    };
+    const Case kCases[] = {
+        {"the budget holds", "abcde", "", "abcd", 4, Step::None},
+        {"nothing waits behind a picture that does not fit", "abcHs", "", "abcs", 4, Step::None},
+        {"room taken goes to the rest of the wish", "abcde", "", "bcde", 5, Step::TakeA},
+        {"decoded pictures stay while there is room", "ab", "c", "abc", 3, Step::None},
+        {"pictures no longer wished make room first", "abcd", "efab", "abef", 6, Step::None},
+        {"pictures wished less make room for those wished more", "abcd", "eabcd", "abce", 5, Step::None},
+        {"a picture wished again is not decoded twice", "ab", "ba", "ab", 2, Step::None},
+        {"a picture taken and wished again is decoded again", "a", "a", "a", 2, Step::TakeA},
+        {"a picture forgotten and wished again is decoded again", "ab", "a", "a", 3, Step::Forget},
+    };
+    // Pictures the screens have loaded come with their sizes; the worker reads those of the others.
+    for (const bool loaded : {false, true}) {
+        for (const Case& test : kCases) {
+            const std::string what = std::string(test.what) + (loaded ? ", sizes known" : ", sizes read");
+            Texture::clearCache();
+            if (loaded)
+                for (const std::string& name : pictures("abcdefHs"))
+                    Texture::load(name);
+            const Gate counter;
+            wish(test.first);
+            awaitDecodingAhead();
+            if (test.between == Step::TakeA)
+                EXPECT_TRUE(take('a')) << what;
+            else if (test.between == Step::Forget)
+                clearDecodedAhead();
+            if (*test.second)
+                wish(test.second);
+            awaitDecodingAhead();
+            EXPECT_EQ(held(), test.held) << what;
+            EXPECT_EQ(counter.decodes(), test.decodes) << what;
+        }
     }
-    // The one taken beyond the budget has left the queue, and the room went to the next.
-    EXPECT_TRUE(takeDecodedAhead(frames[fitting + 1].path));
+}
+
+TEST_F(PicturesAhead, LeavesOutWhatIsUploadedUntilItIsLetGo) {
+    Texture* uploaded = Texture::load(pictures("p")[0]);
+    uploaded->markUploaded(true);
+    wish("pq");
+    awaitDecodingAhead();
+    EXPECT_EQ(held(), "q");
+    uploaded->markUploaded(false);
+    wish("pq");
+    awaitDecodingAhead();
+    EXPECT_EQ(held(), "pq");
+}
+
+// The wish "pq", with the worker held after it decodes one of them while the main thread acts.
+TEST_F(PicturesAhead, TakingForgettingOrWishingAnewWhileAPictureIsDecoded) {
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        const char* held;
+        int decodes;
+        char heldAt;
+    };
+    const Case kCases[] = {
+        {"taken", [&] { EXPECT_FALSE(take('p')); }, "q", 2, 'p'},
+        {"taken once handed in", [&] { EXPECT_TRUE(take('p')); }, "q", 2, 'q'},
+        {"forgotten", [] { clearDecodedAhead(); }, "", 1, 'p'},
+        {"no longer wished", [&] { wish("q"); }, "pq", 2, 'p'},
+        {"still wished", [&] { wish("qp"); }, "pq", 2, 'p'},
+        {"taken and wished again",
+         [&] {
+             EXPECT_FALSE(take('p'));
+             wish("p");
+         },
+         "p", 2, 'p'},
+    };
+    for (const Case& test : kCases) {
+        clearDecodedAhead();
+        Gate gate(files().assetPath(pictures({test.heldAt})[0]));
+        wish("pq");
+        ASSERT_TRUE(gate.awaitReached()) << test.what;
+        test.meanwhile();
+        gate.open();
+        awaitDecodingAhead();
+        EXPECT_EQ(held(), test.held) << test.what;
+        EXPECT_EQ(gate.decodes(), test.decodes) << test.what;
+    }
 }
 
 } // namespace

@@ -105,6 +105,19 @@ TEST_F(StorageTest, SettingsSurviveARestartOnceFlushed) {
     EXPECT_EQ(keyValueStore().getInt("unflushed", 5), 5);
 }
 
+TEST_F(StorageTest, SettingsThatTheDiskRefusedAreFlushedWhenItTakesThemAgain) {
+    keyValueStore().setInt("days", 1);
+    ASSERT_TRUE(keyValueStore().flush());
+    const std::string obstacle = directory.file(KeyValueStore::kFileName) + ".tmp";
+    std::filesystem::create_directory(obstacle);
+    keyValueStore().setInt("days", 2);
+    EXPECT_FALSE(keyValueStore().flush());
+    std::filesystem::remove(obstacle);
+    EXPECT_TRUE(keyValueStore().restoreIfLost());
+    install();
+    EXPECT_EQ(keyValueStore().getInt("days"), 2);
+}
+
 TEST_F(StorageTest, TextsFollowTheLastFileThatCouldBeRead) {
     files().write(directory.file("a.json"), R"({"1": "one", "2": 2})");
     files().write(directory.file("list.json"), "[]");

@@ -272,25 +272,20 @@ TEST_F(Economy, GoodNewsRaisesYieldsAndLowersPricesAndBadNewsDoesTheOpposite) {
     const struct {
         NewsKind good, bad;
         bool isPrice;
-        Popup list;
-    } twins[] = {{SellPriceUp, SellPriceDown, false, Popup::ResourceSell},
-                 {DrillPowerUp, DrillPowerDown, false, Popup::None},
-                 {MineSpeedUp, MineSpeedDown, false, Popup::None},
-                 {ExchangeCheaper, ExchangeDearer, true, Popup::BonusBox},
-                 {EquipCheaper, EquipDearer, true, Popup::Equip},
-                 {ElevatorCheaper, ElevatorDearer, true, Popup::Elevator},
-                 {DrillHeadCheaper, DrillHeadDearer, true, Popup::DrillHead},
-                 {DrillBodyCheaper, DrillBodyDearer, true, Popup::DrillBody},
-                 {DrillTailCheaper, DrillTailDearer, true, Popup::DrillTail},
-                 {CarCheaper, CarDearer, true, Popup::Car}};
+    } twins[] = {{SellPriceUp, SellPriceDown, false},       {DrillPowerUp, DrillPowerDown, false},
+                 {MineSpeedUp, MineSpeedDown, false},       {ExchangeCheaper, ExchangeDearer, true},
+                 {EquipCheaper, EquipDearer, true},         {ElevatorCheaper, ElevatorDearer, true},
+                 {DrillHeadCheaper, DrillHeadDearer, true}, {DrillBodyCheaper, DrillBodyDearer, true},
+                 {DrillTailCheaper, DrillTailDearer, true}, {CarCheaper, CarDearer, true}};
     const hGameControl::SaveBatch batch(*game);
     game->setFloorInfo(kStartPlanet, 30);
     for (int draw = 0; draw < 300; ++draw) {
         game->endNews();
-        screens.newsTable = Popup::None;
+        screens.newsShown = None;
         game->setNewsReNew();
         SCOPED_TRACE(toInt(game->newsKind));
-        for (const auto& [good, bad, isPrice, list] : twins) {
+        ASSERT_EQ(screens.newsShown, game->newsKind);
+        for (const auto& [good, bad, isPrice] : twins) {
             int figure = 100;
             data->getNewsReckoning(good, figure);
             if (game->newsKind != good && game->newsKind != bad) {
@@ -299,7 +294,6 @@ TEST_F(Economy, GoodNewsRaisesYieldsAndLowersPricesAndBadNewsDoesTheOpposite) {
             }
             const bool rises = (game->newsKind == good) != isPrice;
             ASSERT_TRUE(rises ? figure > 100 : figure < 100) << figure;
-            ASSERT_EQ(screens.newsTable, list);
         }
     }
 }
@@ -308,10 +302,10 @@ TEST_F(Economy, ANewsComesWithinFiveMinutesAndLeavesNoTrace) {
     tick(300);
     ASSERT_EQ(game->newsKind, NewsKind::DrillPowerUp);
     EXPECT_GE(screens.drillPowerShown, 150);
-    EXPECT_EQ(screens.badge, Popup::DrillHead);
+    screens.newsShown = NewsKind::None;
     tick(game->newsTimeLeft);
+    EXPECT_EQ(screens.newsShown, NewsKind::DrillPowerUp);
     EXPECT_EQ(screens.drillPowerShown, 100);
-    EXPECT_EQ(screens.badge, Popup::None);
     EXPECT_EQ(saved("eSavekind_NewsInfo", kOptionsFileName), "0,0,-1,0,");
 }
 

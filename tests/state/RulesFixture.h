@@ -46,10 +46,12 @@ struct NotingScreens : HudPort, MinePort, SurfacePort, PopupPort, BridgePort, So
     void setBuilding(_buildingKind, _buildType type) override { surface.push_back(type); }
     void setNextPlanet(_planetKind planet) override { nextPlanet = planet; }
     void resetSubQuestLayer() override { ++missionReloads; }
-    void reloadNewsTable(_popupKind kind) override { newsTable = kind; }
     void resetDrillInfo(bool) override { drillPowerShown = hGameControl::getInstance()->getMaxPower(); }
-    void addNewsBadge(_popupKind family, bool) override { badge = family; }
-    void removeNewsBadge(_popupKind) override { badge = _popupKind::None; }
+    // What a redraw would show at the moment that the screens are told.
+    void showNewsFigures(NewsKind news) override {
+        newsShown = news;
+        drillPowerShown = hGameControl::getInstance()->getMaxPower();
+    }
     void JniMessage(JavaRequest request, int) override { requests.push_back(request); }
     void setAchievementRecode(_achieveType type, int value) override {
         achievements.push_back(type);
@@ -58,6 +60,7 @@ struct NotingScreens : HudPort, MinePort, SurfacePort, PopupPort, BridgePort, So
     int getLanguageCode() override { return language; }
     void setLeaderBoardRecode(_leaderBoardList board, int64_t score) override { scores[board] = score; }
     void setMusicOn(bool on) override { musicOn = on; }
+    void setEffectsOn(bool on) override { effectsOn = on; }
 
     // What the screens answer.
     bool lessonsStart = false;
@@ -78,11 +81,11 @@ struct NotingScreens : HudPort, MinePort, SurfacePort, PopupPort, BridgePort, So
     int floorReloads = 0;
     int missionReloads = 0;
     int sceneLeft = 0;
-    _popupKind newsTable = _popupKind::None;
+    NewsKind newsShown = NewsKind::None;
     _planetKind nextPlanet = kCurrentPlanet;
-    _popupKind badge = _popupKind::None;
     int64_t drillPowerShown = 0;
     bool musicOn = true;
+    bool effectsOn = true;
 };
 
 // Every balance table is empty until the test writes it, so that tuning the shipped ones breaks nothing.

@@ -1,3 +1,4 @@
+#include "engine/platform/KeyValueStore.h"
 #include "state/save/SaveText.h"
 #include "tests/state/GameFixture.h"
 
@@ -64,6 +65,62 @@ protected:
             game->gameData_Save(static_cast<Save>(kind), 3);
         game->gameDatas_Save({Save::UnitInfo, Save::BonusInfo, {Save::SoundMusic, 0}});
     }
+
+    // What a launch reads back from the files, the player's own state aside.
+    struct Loaded {
+        decltype(hMissionManager::mission) missions;
+        decltype(hMissionManager::counter) counters;
+        std::array<int64_t, 4> totals;
+        std::vector<std::string> eventsAndVeins;
+        bool musicOn;
+        bool effectsOn;
+        bool cloudRestored;
+        std::string settings;
+        bool operator==(const Loaded&) const = default;
+    };
+
+    Loaded loaded() {
+        Loaded now{missions->mission,
+                   missions->counter,
+                   {missions->goldEarned, missions->rubyEarned, missions->chestsInAll, missions->searchesInAll},
+                   {},
+                   screens.musicOn,
+                   screens.effectsOn,
+                   false,
+                   engine::KeyValueStore().getString(kSettingKey)};
+        for (_planetKind planet = 0; planet < kPlanetCount; ++planet) {
+            const _veinInfo& vein = events->veinInfo[planet];
+            now.eventsAndVeins.push_back(fmt::format("vein {} {} {} {}", planet, toInt(vein.veinKind), vein.missCount,
+                                                     vein.rubyReward + vein.coinReward));
+            for (const auto& event : events->eventList[planet])
+                now.eventsAndVeins.push_back(
+                    fmt::format("event {} {} {} {} {} {} {} {}", planet, toInt(event->eventKind), event->floor,
+                                event->grade, event->hitCount, event->lifeTime, event->coinReward, event->rubyReward));
+        }
+        // Nothing that a launch does depends on the flag, so it is read from the file.
+        now.cloudRestored = saved("bSavedGame", kCloudFlagFileName) == "1";
+        return now;
+    }
+
+    // The program is killed and started again, with the sound switches set against what the file holds.
+    void relaunch() {
+        screens.musicOn = true;
+        screens.effectsOn = false;
+        restart();
+    }
+
+    std::map<std::string, std::optional<Entries>> onDisk() const {
+        std::map<std::string, std::optional<Entries>> files;
+        for (const char* name : kFileNames) {
+            const auto file = engine::PropertyList::load(directory.file(name));
+            files[name] = file ? std::optional(Entries(file->entries().begin(), file->entries().end())) : std::nullopt;
+        }
+        return files;
+    }
+
+    static constexpr const char* kSettingKey = "RUN_COUNT";
+    static constexpr std::array kFileNames = {kProgressFileName, kOptionsFileName, kCloudFlagFileName,
+                                              engine::KeyValueStore::kFileName};
 };
 
 TEST(SaveText, RecordsAreReadLenientlyAndNeverPastTheirSlots) {
@@ -293,6 +350,80 @@ TEST_F(Saves, ADamagedFileIsKeptAsideAndANewOneBegun) {
         EXPECT_EQ(engine::files().read(path + ".damaged"), "<plist><dict><key>first");
         EXPECT_TRUE(engine::PropertyList::load(path));
     }
+}
+
+// Whatever befalls a file in play, the next save of any kind writes it again from what the game holds.
+TEST_F(Saves, AFileLostInPlayIsWrittenWholeByTheNextSaveOfAnyKind) {
+    changeEverything();
+    saveEverything();
+    game->savedGame_Save(true);
+    engine::keyValueStore().setString(kSettingKey, "4");
+    engine::keyValueStore().flush();
+    relaunch();
+    const auto files = onDisk();
+    const PlayerState player = *game;
+    const Loaded held = loaded();
+    ASSERT_TRUE(std::ranges::all_of(files, [](const auto& file) { return file.second.has_value(); }));
+    ASSERT_TRUE(held.cloudRestored);
+    ASSERT_FALSE(held.musicOn);
+    ASSERT_EQ(held.settings, "4");
+
+    using Harm = std::function<void(const std::string&)>;
+    const Harm empty = [](const std::string& path) { std::ofstream(path, std::ios::trunc); };
+    const struct {
+        const char* name;
+        Harm harm;
+        bool refusesWrites = false;
+    } damages[] = {
+        {"emptied", empty},
+        {"cut short",
+         [](const std::string& path) {
+             const std::string bytes = engine::files().read(path).value_or("");
+             std::ofstream(path, std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
+         }},
+        {"overwritten", [](const std::string& path) { std::ofstream(path, std::ios::trunc) << "\x89PNG\r\n"; }},
+        {"deleted", [](const std::string& path) { std::filesystem::remove(path); }},
+        {"a directory",
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+         }},
+        {"emptied while the disk refuses writes", empty, true},
+    };
+    std::vector<std::pair<std::string, std::function<void()>>> nextSaves;
+    for (int kind = 0; kind <= toInt(Save::AchievementCounts); ++kind)
+        nextSaves.emplace_back(fmt::format("kind {}", kind), [this, kind] {
+            game->gameData_Save(static_cast<Save>(kind), kind == toInt(Save::SoundMusic) ? 0 : 3);
+        });
+    nextSaves.emplace_back("gold and rubies", [this] { game->gameDatas_Save({Save::Coin, Save::Ruby}); });
+    nextSaves.emplace_back("the cloud flag", [this] { game->savedGame_Save(true); });
+    // As when a return finds the clock set back.
+    nextSaves.emplace_back("a reload, then the gold", [this] {
+        game->gameData_Load();
+        game->gameData_Save(Save::Coin);
+    });
+
+    std::vector<std::string> lost;
+    for (const char* name : kFileNames) {
+        const std::string path = directory.file(name);
+        for (const auto& damage : damages) {
+            for (const auto& [save, write] : nextSaves) {
+                damage.harm(path);
+                if (damage.refusesWrites) {
+                    std::filesystem::create_directory(path + ".tmp");
+                    write();
+                    std::filesystem::remove(path + ".tmp");
+                }
+                write();
+                if (onDisk() != files || !(*game == player) || loaded() != held)
+                    lost.push_back(fmt::format("{}, {}, then {}", name, damage.name, save));
+            }
+            relaunch();
+            if (!(*game == player) || loaded() != held)
+                lost.push_back(fmt::format("{}, {}: the launch after", name, damage.name));
+        }
+    }
+    EXPECT_THAT(lost, IsEmpty());
 }
 
 TEST_F(Saves, WhatThePlayerLosesIsNotWrittenWithoutWhatHeGains) {

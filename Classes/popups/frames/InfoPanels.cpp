@@ -2,6 +2,7 @@
 
 #include "MyUtil/NumberFormat.h"
 #include "MyUtil/Pictures.h"
+#include "engine/skeleton/Skeleton.h"
 #include "state/Saturate.h"
 #include "state/hGameControl.h"
 
@@ -38,14 +39,18 @@ void addTooltipLine(Node* tooltip, int line, float percent, const std::string& n
 }
 
 // The picture holds the captions of the four lines. Signs are pictures, so the numbers carry none.
-Sprite* makeTooltip(const BonusPercents& percents) {
-    Sprite* tooltip = makePicture("game/popup/ingame_img_specpopup.webp");
-    tooltip->setAnchor({0.87f, -0.1f});
-    tooltip->setScale(kTooltipClosed);
+void addTooltipLines(Sprite* tooltip, const BonusPercents& percents) {
     int line = 0;
     addTooltipLine(tooltip, line++, percents.card, getCipher_asFloat(std::abs(percents.card), 1));
     for (const float percent : {percents.news, percents.manager, percents.booster})
         addTooltipLine(tooltip, line++, percent, std::to_string(saturate<int>(std::abs(percent))));
+}
+
+Sprite* makeTooltip(const BonusPercents& percents) {
+    Sprite* tooltip = makePicture("game/popup/ingame_img_specpopup.webp");
+    tooltip->setAnchor({0.87f, -0.1f});
+    tooltip->setScale(kTooltipClosed);
+    addTooltipLines(tooltip, percents);
     return tooltip;
 }
 
@@ -83,22 +88,25 @@ std::array<MYLabelPerChar*, kInfoLineCount> addLines(Node* frame, hPopupManager&
 
 InfoParts addInfoPanels(Node* frame, hPopupManager& popups, const InfoDesign& design) {
     Sprite* picture = addPictureBox(frame, "game/popup/popup_img_unitbg.webp");
-    InfoParts parts{picture, addTotal(picture->parent(), design), addLines(frame, popups, design)};
-    if (const NewsKind news = hGameControl::getInstance()->newsKind; news == design.goodNews || news == design.badNews)
-        addNewsBadgeTo(parts.total, news == design.goodNews);
-    return parts;
+    return {picture, addTotal(picture->parent(), design), addLines(frame, popups, design)};
 }
 
-void addNewsBadgeTo(MYLabelPerChar* total, bool good) {
+void showNewsBadge(MYLabelPerChar* total, const InfoDesign& design) {
     constexpr Vec2 kOverSpecButton = kBesideTotal + Vec2{0, 42};
     constexpr int kAboveTooltip = 1;
-    removeNewsBadgeFrom(total);
-    addSkeleton(total, "spine/news_effect", kOverSpecButton, kAboveTooltip, PopupTag::NewsBadge)
-        ->setAnimation(good ? "news_up" : "news_down", true);
-}
-
-void removeNewsBadgeFrom(MYLabelPerChar* total) {
-    total->removeChildByTag(PopupTag::NewsBadge);
+    const hGameControl* game = hGameControl::getInstance();
+    const NewsKind news = game->newsKind;
+    // Not yet while its banner comes up, and no more once its multiplier is back to 1.
+    const bool changesTotal = (news == design.goodNews || news == design.badNews) && game->getNewsState(news) != 1.0f;
+    const std::string animation = news == design.goodNews ? "news_up" : "news_down";
+    auto* badge = total->getChildByTag<Skeleton>(PopupTag::NewsBadge);
+    if (badge && (!changesTotal || badge->animation() != animation)) {
+        total->removeChildByTag(PopupTag::NewsBadge);
+        badge = nullptr;
+    }
+    if (changesTotal && !badge)
+        addSkeleton(total, "spine/news_effect", kOverSpecButton, kAboveTooltip, PopupTag::NewsBadge)
+            ->setAnimation(animation, true);
 }
 
 void toggleTooltip(MYLabelPerChar* total, const BonusPercents& percents, Vec2 position) {
@@ -113,4 +121,11 @@ void toggleTooltip(MYLabelPerChar* total, const BonusPercents& percents, Vec2 po
     addAt(total, makeTooltip(percents), position + Vec2{2, 0}, 0, PopupTag::SpecTooltip)
         ->runAction(act::sequence(act::scaleTo(kTooltipZoomSeconds, kTooltipOpen), act::delay(kTooltipSeconds),
                                   closeTooltip()));
+}
+
+void refreshTooltip(MYLabelPerChar* total, const BonusPercents& percents) {
+    if (auto* open = total->getChildByTag<Sprite>(PopupTag::SpecTooltip)) {
+        open->removeAllChildren();
+        addTooltipLines(open, percents);
+    }
 }

@@ -26,9 +26,11 @@ struct InfoParts {
 };
 
 InfoParts addInfoPanels(engine::Node* frame, hPopupManager& popups, const InfoDesign& design);
-void addNewsBadgeTo(MYLabelPerChar* total, bool good);
-void removeNewsBadgeFrom(MYLabelPerChar* total);
+// The badge stands beside the total while a news of the design changes it, and only then.
+void showNewsBadge(MYLabelPerChar* total, const InfoDesign& design);
 // Opens the tooltip that breaks the total down, or closes the open one. `position` is on the total's label.
 void toggleTooltip(MYLabelPerChar* total, const BonusPercents& percents, engine::Vec2 position);
+// An open tooltip shows these percents instead; a closed one stays closed.
+void refreshTooltip(MYLabelPerChar* total, const BonusPercents& percents);
 
 inline constexpr engine::Color kPanelTitleColor{206, 193, 169};

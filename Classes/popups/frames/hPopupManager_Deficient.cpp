@@ -88,22 +88,42 @@ void hPopupManager::addDeficientColumn(int column, _resourceKind resource, int64
         return;
 
     ownedLabel->setLabelColor(kRed);
-    deficientRows[column] = {resource, owned, needed - owned, rubyPriceOf(resource, needed - owned), ownedLabel};
+    deficientRows[column] = {resource, owned, needed - owned, rubyPriceOf(resource, needed - owned), ownedLabel, {}};
     addDeficientBuyButton(column);
 }
 
 void hPopupManager::addDeficientBuyButton(int column) {
-    const deficientRow& row = deficientRows[column];
+    deficientRow& row = deficientRows[column];
     MenuItem* buy =
         addButton(deficientPanel, kPriceButtonPicture, kLockedButton, inColumn(column, 0.18f), 0, buyButtonTag(column));
+    row.buyButton = buy;
     buy->setCallback([this, column](MenuItem* button) { needRSSButtonCallback(button, column); });
     addDigits(buy, Digits::Small, "+ " + getReduceWord(row.missing), at(0.5f, 0.75f), {}, 0, PopupTag::MissingAmount);
     addPicture(buy, kSmallRubyPicture, at(kRubyIconX, kPriceY));
     addDigits(buy, Digits::Small, getCipher_asLong(row.rubyPrice), at(0.62f, kPriceY), {}, 0, PopupTag::MissingPrice);
 }
 
+void hPopupManager::refreshDeficientPrices() {
+    if (!deficientPanel)
+        return;
+    for (int column = 0; column < kCostResourceCount; ++column) {
+        deficientRow& row = deficientRows[column];
+        // A button that has been pressed is fading away with the price that it took.
+        if (!row.buyButton || !row.buyButton->isEnabled())
+            continue;
+        row.rubyPrice = rubyPriceOf(row.resourceKind, row.missing);
+        row.buyButton->getChildByTag<MYLabelPerChar>(PopupTag::MissingPrice)
+            ->setString(getCipher_asLong(row.rubyPrice));
+    }
+}
+
 void hPopupManager::needRSSButtonCallback(MenuItem* button, int column) {
     const deficientRow& row = deficientRows[column];
+    // A price that changed unseen is shown before it is charged.
+    if (row.rubyPrice != rubyPriceOf(row.resourceKind, row.missing)) {
+        refreshDeficientPrices();
+        return;
+    }
     const Price price = Price::rubies(row.rubyPrice);
     if (!canAfford(price)) {
         pressButton(PopupButton::CloseDeficient);

@@ -118,6 +118,7 @@ void hPopupManager::resetDrillInfo(bool withPicture) {
     drillHeadLabel->setString("+ " + wholeFigure(game->getDrillPow(kCurrentPlanet, true)));
     drillBodyLabel->setString("+ " + wholeFigure(game->getBodyPow(kCurrentPlanet, true)));
     drillCoolerLabel->setString(fmt::format("x {:.2f}X", game->getCoolerPow(kCurrentPlanet, true)));
+    showNewsBadge(drillPowerLabel, kDrillDesign);
     hMissionManager::getInstance()->isMissionClear(Mission::DrillPower, power);
 }
 
@@ -132,6 +133,7 @@ void hPopupManager::resetUnitInfo(bool withPicture) {
     unitMiningLabel->setString("x " + getReduceWord(game->getUnitMining()));
     unitEquipLabel->setString("x " + decimalFigure(game->getEquipMining(kCurrentPlanet, true)));
     unitElevatorLabel->setString("x " + decimalFigure(game->getElevatorMining(kCurrentPlanet, true)));
+    showNewsBadge(mineSpeedLabel, kUnitDesign);
     hMissionManager::getInstance()->isMissionClear(Mission::MiningSpeed, saturate<int64_t>(speed));
 }
 
@@ -141,24 +143,18 @@ void hPopupManager::allResetLayer() {
     reloadInPlace(_popupKind::SpaceBuild);
 }
 
-MYLabelPerChar* hPopupManager::totalLabelOf(_popupKind family) const {
-    return isDrillPart(family) ? drillPowerLabel : mineSpeedLabel;
-}
-
-void hPopupManager::addNewsBadge(_popupKind family, bool good) {
-    if (MYLabelPerChar* total = totalLabelOf(family))
-        addNewsBadgeTo(total, good);
-}
-
-void hPopupManager::removeNewsBadge(_popupKind family) {
-    if (MYLabelPerChar* total = totalLabelOf(family))
-        removeNewsBadgeFrom(total);
-}
-
 void hPopupManager::setSpecPopup(PopupButton code, Vec2 position) {
     const hGameControl* game = hGameControl::getInstance();
     if (code == PopupButton::DrillSpec && drillPowerLabel)
         toggleTooltip(drillPowerLabel, game->getPowerInfo(), position);
     else if (code == PopupButton::UnitSpec && mineSpeedLabel)
         toggleTooltip(mineSpeedLabel, game->getMineInfo(), position);
+}
+
+void hPopupManager::refreshSpecPopup(PopupButton code) {
+    const hGameControl* game = hGameControl::getInstance();
+    if (code == PopupButton::DrillSpec && drillPowerLabel)
+        refreshTooltip(drillPowerLabel, game->getPowerInfo());
+    else if (code == PopupButton::UnitSpec && mineSpeedLabel)
+        refreshTooltip(mineSpeedLabel, game->getMineInfo());
 }

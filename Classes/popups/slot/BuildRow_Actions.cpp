@@ -54,7 +54,7 @@ void BuildRow::onButton(SlotCode code, Node* sender) {
     if (pressOnlyEndsSpeech())
         return;
     if (isOutdated())
-        reloadTable(false);
+        redrawOutdated();
     else if (shownState_ == BuildState::Buy)
         buy();
     else if (shownState_ == BuildState::Make)

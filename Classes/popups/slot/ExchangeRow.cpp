@@ -75,6 +75,9 @@ void ExchangeRow::checkSchedule() {
 void ExchangeRow::onButton(SlotCode /*code*/, Node* /*sender*/) {
     hGameControl& game = gameState();
     playEffect(Sound::Click);
+    // The price is refreshed every second; one that a news has changed since is shown before it is taken.
+    if (cost.cost != amountAsked())
+        return checkSchedule();
     const int keys = storedUnits(index) >= cost.cost ? engine::random().uniform(offer().min, offer().max) : 0;
     if (keys > 0) {
         game.resourceNum[index] -= static_cast<double>(cost.cost);

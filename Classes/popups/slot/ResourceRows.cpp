@@ -1,6 +1,7 @@
 // The rows that sell a stored resource for gold, and that buy it for rubies.
 #include "MyUtil/NumberFormat.h"
 #include "popups/Price.h"
+#include "popups/hPopupManager.h"
 #include "popups/slot/RowKit.h"
 #include "popups/slot/Rows.h"
 #include "shell/hSound.h"
@@ -54,7 +55,7 @@ void queueLessonSale() {
         if (!inSellingLesson())
             return;
         sellTenth(kFirstResource, kLessonSaleStart);
-        port<PopupPort>().reloadNewsTable(_popupKind::ResourceSell);
+        hPopupManager::getInstance()->reloadInPlace(_popupKind::ResourceSell);
     }};
 }
 
@@ -144,9 +145,14 @@ class SellRow final : public ResourceRow {
 };
 
 class BuyRow final : public ResourceRow {
+    // What the price buys now: the rate follows the sell price, and so the news that changes it.
+    float amountInForce() const {
+        return std::max(static_cast<float>(kResourcePrice.amount) * gameData().getRubyPerResource(index), 1.0f);
+    }
+
     bool build() override {
         addResourceButton();
-        cost.ability = std::max(static_cast<float>(kResourcePrice.amount) * gameData().getRubyPerResource(index), 1.0f);
+        cost.ability = amountInForce();
         addDigits(slotBg, Digits::Small, "+ " + getReduceWord(saturate<int64_t>(cost.ability)), kRowFigure,
                   {.scale = 1.3f, .anchor = kAnchorLeft});
         MenuItem* button = addButton(slotBg, kPriceButtonPicture, SlotCode::BuyResource, kPriceRowButton);
@@ -161,6 +167,8 @@ class BuyRow final : public ResourceRow {
         playEffect(Sound::Click);
         if (code == SlotCode::ToggleLock)
             toggleLock();
+        else if (cost.ability != amountInForce())
+            redraw(); // shown before it is given
         else
             buy();
     }

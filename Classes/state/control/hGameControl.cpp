@@ -87,6 +87,8 @@ bool hGameControl::init() {
 
     const bool clockSetBack = checkForgery();
     gameData_Load();
+    // Held from here on, so that a flag file lost in play is written again.
+    savedGame_Load();
     payOwedMoney();
     if (clockSetBack) {
         applyRollbackPenalty();

@@ -11,8 +11,6 @@
 
 namespace {
 
-using Popup = _popupKind;
-
 constexpr int kGoodNewsSeconds = 600;
 constexpr int kBadNewsSeconds = 1800;
 constexpr int64_t kLastEarlyFloor = 29;
@@ -33,13 +31,6 @@ NewsKind drawNewsKind(int64_t startPlanetFloor) {
             return kind;
     }
     return NewsKind::DrillPowerUp;
-}
-
-void refreshFigures(Popup family) {
-    if (family == Popup::Unit)
-        port<PopupPort>().resetUnitInfo(false);
-    else
-        port<PopupPort>().resetDrillInfo(false);
 }
 
 } // namespace
@@ -84,27 +75,14 @@ float hGameControl::getNewsState(NewsKind kind) const {
     return rule ? newsFactor[toInt(rule->figure)] : 0;
 }
 
+// Both are called with the multiplier in force: set at the start, back to 1 at the end. The popups draw every figure
+// that the news changes anew, so that none shows or charges what was in force before.
 void hGameControl::addNewsEffect() {
-    const NewsRule* rule = findNewsRule(newsKind);
-    if (!rule || rule->shown == NewsShown::Nowhere)
-        return;
-    if (rule->shown == NewsShown::Badge) {
-        refreshFigures(rule->popup);
-        port<PopupPort>().addNewsBadge(rule->popup, rule->good);
-    } else {
-        port<PopupPort>().reloadNewsTable(rule->popup);
-    }
+    port<PopupPort>().showNewsFigures(newsKind);
 }
 
-// A list drawn during the news shows its prices, which must not outlive it.
 void hGameControl::destroyNewsEffect() {
-    const NewsRule* rule = findNewsRule(newsKind);
-    if (rule && rule->shown == NewsShown::Badge) {
-        refreshFigures(rule->popup);
-        port<PopupPort>().removeNewsBadge(rule->popup);
-    } else if (rule && rule->shown == NewsShown::Table) {
-        port<PopupPort>().reloadNewsTable(rule->popup);
-    }
+    port<PopupPort>().showNewsFigures(newsKind);
 }
 
 void hGameControl::activateNews() {

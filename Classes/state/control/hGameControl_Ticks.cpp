@@ -100,23 +100,24 @@ void hGameControl::resetPutput() {
     if (countDown(miniGameDelay))
         gameData_Save(Save::MiniGameDelay);
     tickNews();
+    checkManagerBuff();
+    // Before the lists and panels are refreshed, so that a sale made before the next tick fetches what they show.
+    if (isMining)
+        produce();
+    else
+        checkAutoSell();
 
     refreshScheduleSlots();
     port<PopupPort>().resetResourceInfo(false);
     port<HudPort>().updatePlanetPannel();
     port<HudPort>().checkMissionUI();
     port<HudPort>().resetRubyDelayTime();
-    checkManagerBuff();
     port<HudPort>().resetPayPannel();
 
     if (fullSaveCountdown-- <= 0) {
         gameData_Save(Save::Full);
         fullSaveCountdown = kFullSaveTicks;
     }
-    if (isMining)
-        produce();
-    else
-        checkAutoSell();
 }
 
 void hGameControl::tickPlanetTimers(_planetKind planet) {

@@ -7,13 +7,16 @@ bool SaveFile::exists() const {
 }
 
 std::optional<engine::PropertyList> SaveFile::read() {
-    auto entries = engine::PropertyList::load(path_);
+    auto bytes = engine::files().read(path_);
+    auto entries = bytes ? engine::PropertyList::parse(*bytes) : std::nullopt;
     if (!entries && exists()) {
         damaged_ = true;
         clearDamage();
     }
-    if (entries)
+    if (entries) {
         lastSeen_ = entries;
+        lastBytes_ = std::move(*bytes);
+    }
     return entries;
 }
 
@@ -24,9 +27,20 @@ std::optional<engine::PropertyList> SaveFile::readIfChanged() {
 }
 
 bool SaveFile::write(const engine::PropertyList& entries) {
-    if (!clearDamage() || !entries.save(path_))
+    std::string bytes = entries.toXml();
+    if (!clearDamage() || !engine::files().write(path_, bytes))
         return false;
     lastSeen_ = entries;
+    lastBytes_ = std::move(bytes);
+    return true;
+}
+
+bool SaveFile::lost() {
+    // The text last written is compared first, so that a file in order is not parsed at every save.
+    const auto bytes = engine::files().read(path_);
+    if (bytes && ((!lastBytes_.empty() && *bytes == lastBytes_) || engine::PropertyList::parse(*bytes)))
+        return false;
+    damaged_ = exists();
     return true;
 }
 

@@ -14,6 +14,11 @@ public:
     bool write(const engine::PropertyList& entries);
     // As read, but also nothing when the file holds just what this object last read from it or wrote to it.
     std::optional<engine::PropertyList> readIfChanged();
+    // The entries last read from the file or written to it.
+    const std::optional<engine::PropertyList>& held() const { return lastSeen_; }
+    // True when the file no longer reads back: deleted, emptied, cut short, overwritten or replaced by a directory.
+    // What stands in its place is moved aside by the next write.
+    bool lost();
 
 private:
     bool clearDamage();
@@ -21,4 +26,5 @@ private:
     std::string path_;
     bool damaged_ = false;                         // and still in its place
     std::optional<engine::PropertyList> lastSeen_; // the entries last read or written
+    std::string lastBytes_;                        // and the text they were read from or written as
 };

@@ -291,7 +291,8 @@ void hGameControl::reSavedGameData() {
 void hGameControl::etcGameData_Load() {
     // Made here in any case, as its timer starts with it.
     hEventManager::getInstance();
-    const auto file = editedOptions_ ? editedOptions_ : optionsFile_.read();
+    // A reload in play takes what the game holds, which a file damaged meanwhile has not lost.
+    const auto file = optionsInHand();
     loadAchievementCounts(file ? *file : PropertyList());
     if (!file)
         return;

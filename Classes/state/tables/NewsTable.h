@@ -1,4 +1,4 @@
-// The fixed facts of each kind of news: whether it is good, how strong, which figure it changes and where it shows.
+// The fixed facts of each kind of news: whether it is good, how strong, and which figure it changes.
 #pragma once
 
 #include "state/Kinds.h"
@@ -20,21 +20,12 @@ enum class NewsFigure {
     Morale = 12,
 };
 
-// How a news shows in its popup.
-enum class NewsShown {
-    Nowhere,
-    Badge, // a badge on the popup's figures
-    Table, // the list's prices are redrawn when it starts and again when it ends
-};
-
 struct NewsRule {
     bool good;
     int mildestPercent; // both negative when the figure falls
     int strongestPercent;
     NewsFigure figure;
     int lowestFloor; // early in the game, a news waits until the player has met what it changes
-    NewsShown shown = NewsShown::Nowhere;
-    _popupKind popup = _popupKind::None;
 };
 
 // Null for a number that is no news.
