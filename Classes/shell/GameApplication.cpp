@@ -28,6 +28,7 @@ void leave() {
         return;
     hGameControl& game = *hGameControl::getInstance();
     game.gameData_Save(screens::mainScene() ? _saveGameDataKind::Full : _saveGameDataKind::SaveTime);
+    game.stopCountingTime();
 }
 
 } // namespace
@@ -79,8 +80,13 @@ void GameApplication::onEnterForeground() {
     director().startLoop();
     engine::audio().setPaused(false);
     const bool excused = hNetworkMessage::getInstance()->enterForeground();
+    if (!hGameControl::isInstance())
+        return;
+    hGameControl& game = *hGameControl::getInstance();
     if (screens::mainScene() && !excused)
-        hGameControl::getInstance()->checkRestReward();
+        game.checkRestReward();
+    // Unchecked, the time away is not paid: it ends at the next stamp.
+    game.resumeCountingTime();
 }
 
 void GameApplication::onScreenSizeChanged(int width, int height) {

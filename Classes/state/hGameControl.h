@@ -168,6 +168,9 @@ public:
     bool checkForgery();
     static int64_t get1970RestTime();
     void checkRestReward();
+    // The application's lifecycle: time is counted as played from the launch or a return until the game leaves.
+    void stopCountingTime() { countedTime_.stop(); }
+    void resumeCountingTime() { countedTime_.resume(CountedTime::now()); }
     void setRestTimeReward();
     void beforeReckonRestReward();
     RestReward getRestReward();
@@ -323,6 +326,9 @@ private:
     void reportQuestBuild(_questKind step);
 
     void takeStamp();
+    bool readStamp();
+    bool watchClock();
+    void punishClockSetBack();
     void applyRollbackPenalty();
     void leaveMainScene();
     void advanceTimers(int seconds);
@@ -352,6 +358,7 @@ private:
     std::optional<engine::PropertyList> editedOptions_;
     std::optional<engine::PropertyList> editedCloudFlag_;
     EnumArray<_moneyOrderKind, int64_t, kMoneyKinds.size()> owedMoney_{};
-    bool saleUnsaved_ = false;            // the automatic sale has earned gold since the gold was last saved
-    std::optional<int64_t> saveUnixTime_; // the moment of saveTime, where the file tells it
+    bool saleUnsaved_ = false; // the automatic sale has earned gold since the gold was last saved
+    CountedTime countedTime_;  // saveTime is its stamp
+    int64_t awayAtReturn_ = 0; // found at the launch or the last return, for setRestTimeReward
 };

@@ -12,6 +12,7 @@ import unittest
 from pathlib import Path
 
 BUILD = Path(sys.argv.pop(1))
+SOURCE = Path(__file__).resolve().parents[2]
 PATIENCE = 120
 QUIT_BUTTON = 10
 WELCOME_BACK = 19  # the tag of the offline-reward notice
@@ -139,6 +140,27 @@ class ProgramTest(unittest.TestCase):
         self.assert_refused(["--data-dir", "/proc"], "cannot save")
         self.assert_refused([], "assets are missing", shutil.copy(BUILD / "gravensole", self.home / "alone"))
         self.assertFalse(self.saves.exists())
+
+    def test_play_prints_the_games_help_before_building_anything(self):
+        tools = self.home / "bin"
+        tools.mkdir()
+        for tool in ("bash", "sed", "dirname"):
+            (tools / tool).symlink_to(shutil.which(tool))
+        played = subprocess.run([SOURCE / "play", "--help"], capture_output=True, text=True, timeout=PATIENCE,
+                                env=dict(os.environ, PATH=str(tools)))
+        game = subprocess.run([BUILD / "gravensole", "--help"], capture_output=True, text=True, check=True)
+        self.assertEqual((played.returncode, played.stdout), (0, game.stdout))
+
+    def test_the_driver_starts_its_clock_at_the_present_time_unless_told_otherwise(self):
+        usage = subprocess.run([BUILD / "gravensole-drive", "--help"], capture_output=True, text=True, check=True)
+        self.assertIn("or else at the present time", usage.stdout)
+        for told, expected in ((None, time.time()), (1750000000, 1750000000)):
+            shutil.rmtree(self.saves, ignore_errors=True)
+            option = [] if told is None else ["--time", str(told)]
+            subprocess.run([BUILD / "gravensole-drive", "--data-dir", self.saves, *option], input="wait 1\n",
+                           capture_output=True, text=True, check=True)
+            counted = plistlib.loads(self.progress.read_bytes())["eSaveKind_SaveTimeUtc"].split(",")[1]
+            self.assertAlmostEqual(int(counted), expected, delta=PATIENCE)
 
 
 unittest.main()

@@ -205,7 +205,7 @@ TEST_F(Saves, KeysAndFormatsAreThoseOfThePlayersFiles) {
         {"eSaveKind_BonusPoint", "4"},
         {"eSaveKind_MainQuest", "5,40,"},
         {"eSaveKind_ChangeNum[3]", "8"},
-        {"eSaveKind_SaveTimeUtc", fmt::format("{},{},", game->saveTime, kNoonInJune)},
+        {"eSaveKind_SaveTimeUtc", fmt::format("{},{},{},", game->saveTime, kNoonInJune, kNoonInJune)},
         {"eSaveKind_PackageOffer", "6"},
     };
     const Entries options = {

@@ -24,6 +24,16 @@ protected:
         clock->set(unixTime);
         game->gameData_Save(Save::SaveTime);
     }
+
+    // As the application goes to the background and comes back.
+    void leave() {
+        game->gameData_Save(Save::Full);
+        game->stopCountingTime();
+    }
+    void comeBack() {
+        game->checkRestReward();
+        game->resumeCountingTime();
+    }
 };
 
 TEST_F(GameFixture, AFirstLaunchIsNotPaidForTimeAway) {
@@ -105,13 +115,15 @@ TEST_F(TimeAway, ABuildThatEndedAwayIsNotLostByQuittingBeforeItIsShown) {
 
 TEST_F(TimeAway, OnlyALongAbsenceLeavesTheMainScene) {
     for (int absence = 0; absence < 2; ++absence) {
+        leave();
         clock->advance(60);
-        game->checkRestReward();
+        comeBack();
     }
     EXPECT_EQ(screens.sceneLeft, 0);
     game->tutorialSteps.emplace_back([] {});
+    leave();
     clock->advance(61);
-    game->checkRestReward();
+    comeBack();
     EXPECT_EQ(screens.sceneLeft, 1);
     EXPECT_TRUE(game->isPaused() && events->isPaused() && game->tutorialSteps.empty());
 }
@@ -132,10 +144,10 @@ TEST_F(TimeAway, AClockSetBackIsPunishedOnceAtLaunchOrOnReturn) {
         game->spaceSearchRemaindTime[kStartPlanet] = 5;
         beginQuest(_questKind::HoldCoin);
         game->mainQuestProgress = 40;
-        game->gameData_Save(Save::Full);
+        leave();
         clock->advance(-kHour);
         if (!atLaunch)
-            game->checkRestReward();
+            comeBack();
         restart();
         restart();
         EXPECT_EQ(game->deepInfo[kStartPlanet], (_deepInfo{1, 1, 1}));
@@ -155,10 +167,10 @@ TEST_F(TimeAway, AClockSetRightByAFewMinutesIsForgivenAndCountsNoTimeTwice) {
         SCOPED_TRACE(each.stepBack);
         screens.requests.clear();
         game->setFloorInfo(kStartPlanet, 50);
-        game->gameData_Save(Save::Full);
+        leave();
         const std::string stamp = saved("eSaveKind_SaveTime");
         clock->advance(-each.stepBack);
-        each.atLaunch ? restart() : game->checkRestReward();
+        each.atLaunch ? restart() : comeBack();
         EXPECT_EQ(game->getFloor(), each.punished ? 1 : 50);
         EXPECT_EQ(screens.requests.size(), each.punished ? 1U : 0U);
         if (each.punished) {
@@ -182,12 +194,14 @@ TEST_F(TimeAway, WhileTheDiskRefusesWritesNothingInHandGivesWayToTheOlderFile) {
         clock->advance(600);
         game->gameData_Save(Save::Full);
         for (int trip = 0; trip < 3; ++trip) {
+            leave();
             clock->advance(2);
-            game->checkRestReward();
+            comeBack();
         }
         EXPECT_EQ(screens.sceneLeft, 0) << "three short trips, though the file's stamp is ten minutes old";
+        leave();
         clock->advance(100);
-        game->checkRestReward();
+        comeBack();
         game->setRestTimeReward();
         EXPECT_EQ(game->restTime, 100);
         EXPECT_EQ(game->carInfo.timeLeft, 600);
@@ -217,9 +231,9 @@ TEST_F(TimeAway, LocalTimeMayRunBackWithoutPunishment) {
     const struct {
         const char *zoneBefore, *zoneAfter;
         int64_t moment;
-    } cases[] = {{kSummerTimeZone, kSummerTimeZone, kSummerTimeEnds},
-                 {"UTC0", "PST8", kNoonInJune},
-                 {"UTC0", "UTC0", kNewYearAfterLeapYear}};
+    } cases[] = {{"UTC0", "PST8", kNoonInJune + kHour},
+                 {kSummerTimeZone, kSummerTimeZone, kSummerTimeEnds},
+                 {"UTC0", "UTC0", kNewYearAfterLeapYear}}; // the clock only goes on from row to row
     for (const auto& each : cases) {
         setTimeZone(each.zoneBefore);
         saveAt(each.moment - 300);
@@ -232,9 +246,8 @@ TEST_F(TimeAway, LocalTimeMayRunBackWithoutPunishment) {
     }
 
     // A file whose stamp was written by a version that knew no Unix time.
-    saveAt(kNewYearAfterLeapYear - 300);
-    const Entries stale = {{"eSaveKind_SaveTime", saved("eSaveKind_SaveTime")}, {"eSaveKind_SaveTimeUtc", "1,1,"}};
-    clock->advance(600);
+    const std::string stamp = fmt::format("{},", gameClockAt(kNewYearAfterLeapYear - 300));
+    const Entries stale = {{"eSaveKind_SaveTime", stamp}, {"eSaveKind_SaveTimeUtc", "1,1,"}};
     restartFrom(kProgressFileName, stale);
     EXPECT_EQ(game->restTime, 600);
     EXPECT_THAT(screens.requests, IsEmpty());

@@ -63,7 +63,7 @@ Command readPlayerCommand(GameDriver& driver, const std::string& name, Words& wo
     if (name == "foreground")
         return [&driver](auto&) { driver.foreground(); };
     if (name == "clock")
-        return [&driver, seconds = readOffset(words)](auto&) { driver.moveClock(seconds); };
+        return [&driver, seconds = readOffset(words)](auto&) { driver.shiftClock(seconds); };
     return {};
 }
 

@@ -18,7 +18,7 @@ struct DriverOptions {
     std::string dataDirectory;
     std::string assetDirectory; // empty: "assets" beside the program
     std::uint32_t seed = 1;
-    std::int64_t time = 1750000000;
+    std::int64_t time = 1750000000; // a fixed start, so that runs repeat
     int language = 0;
     std::map<std::string, std::string> javaAnswers; // by method name
     ServiceHosts hosts;
@@ -53,6 +53,8 @@ public:
     // Runs frames until the condition holds; false when it still doesn't after `limitSeconds`.
     bool waitUntil(const std::function<bool()>& condition, double limitSeconds = 30);
     void moveClock(double seconds) { clock_->advance(seconds); }
+    // The wall clock is set forward or back, as a player or the network does; no time passes.
+    void shiftClock(double seconds) { clock_->shift(seconds); }
     void setClock(std::int64_t unixSeconds) { clock_->set(unixSeconds); }
     // Waits, in real time and at most 10 s, until no HTTP request is under way.
     bool settle();

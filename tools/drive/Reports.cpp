@@ -62,6 +62,20 @@ Json::Value popupStack() {
                    toInt<_popupKind>);
 }
 
+// Seconds left, -1 where nothing runs.
+Json::Value timers(const hGameControl& game) {
+    Json::Value report;
+    report["car"] = game.carInfo.timeLeft;
+    const auto timeLeft = &_propertyInfo::timeLeft;
+    report["equip"] = arrayOf(game.equipInfo, timeLeft);
+    report["elevator"] = arrayOf(game.elevatorInfo, timeLeft);
+    report["drillHead"] = arrayOf(game.drillHeadInfo, timeLeft);
+    report["drillBody"] = arrayOf(game.drillBodyInfo, timeLeft);
+    report["drillTail"] = arrayOf(game.drillTailInfo, timeLeft);
+    report["spaceSearch"] = arrayOf(game.spaceSearchRemaindTime);
+    return report;
+}
+
 } // namespace
 
 Json::Value reportCalls(GameDriver& driver) {
@@ -80,6 +94,7 @@ Json::Value reportState(const GameDriver& driver) {
     report["nowPlanetKind"] = game->nowPlanetKind;
     report["floors"] = arrayOf(game->deepInfo, &_deepInfo::floor);
     report["resourceNum"] = arrayOf(game->resourceNum);
+    report["timers"] = timers(*game);
     report["playGame"] = game->playGame;
     report["nowTutorialKind"] = toInt(game->nowTutorialKind);
     report["mainQuestIdx"] = game->mainQuestIdx;

@@ -4,6 +4,7 @@
 #include "tools/drive/GameDriver.h"
 #include "tools/drive/Words.h"
 
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
@@ -12,12 +13,16 @@ namespace {
 constexpr const char* kUsage = R"(Usage: gravensole-drive --data-dir DIR [--assets DIR] [--seed N] [--time UNIX_SECONDS]
          [--language 0..15] [--java METHOD=VALUE]... [--consent-host URL] [--terms-host URL] [--more-host URL]
 
+The wall clock starts at --time, a Unix time in seconds, or else at the present time; from then on it moves only
+with the commands. Local time follows TZ.
+
 Commands, in design points with the origin at the bottom left:
   wait S | tap X Y | hold X Y S | drag X1 Y1 X2 Y2 S | back
   background | foreground | clock S
   bytes N... | int KIND VALUE | prices A|B | achievements 0|1 | language N
   more-set OS TYPE COUNTRY PACKAGE FLAG | installed PACKAGE | cross-set | settle
   calls | state | nodes | shot FILE.png
+`wait` runs frames of 1/60 s as time passes; `clock` sets the wall clock alone, as a player may.
 )";
 constexpr int kExitBadUsage = 2;
 
@@ -47,6 +52,8 @@ void setOption(DriverOptions& options, const std::string& name, const std::strin
 
 DriverOptions parseOptions(const std::vector<std::string>& arguments) {
     DriverOptions options;
+    // A real save was stamped at about this time; an earlier clock would count as set back.
+    options.time = std::time(nullptr);
     if (arguments.size() % 2 != 0)
         throw std::runtime_error("every option takes one value (see --help)");
     for (std::size_t index = 0; index < arguments.size(); index += 2)

@@ -85,7 +85,7 @@ bool hGameControl::init() {
     optionsFile_ = SaveFile(writablePath + kOptionsFileName);
     cloudFlagFile_ = SaveFile(writablePath + kCloudFlagFileName);
 
-    const bool clockSetBack = checkForgery();
+    const bool clockSetBack = readStamp() && checkForgery();
     gameData_Load();
     // Held from here on, so that a flag file lost in play is written again.
     savedGame_Load();

@@ -57,13 +57,20 @@ int64_t coinForRest(int64_t seconds) {
     return std::max(saturate<int64_t>(rubyWorth * kRestRubiesPerMinute * minutes), kMinRestCoin);
 }
 
-// An older version of the game rewrites the stamp and leaves the Unix time beside it stale.
-std::optional<int64_t> findUnixTime(const engine::PropertyList& file, int64_t stamp) {
+struct SavedTimes {
+    int64_t counted = 0;
+    int64_t rightWall = 0;
+};
+
+// An older version of the game rewrites the stamp and leaves the Unix times beside it stale.
+std::optional<SavedTimes> findUnixTimes(const engine::PropertyList& file, int64_t stamp) {
     const std::string* text = file.find(savekey::kSaveTimeUtc);
     const auto fields = text ? splitRecord(*text) : std::vector<std::string_view>();
     if (fields.size() < 2 || parseInteger(fields[0]) != stamp)
         return std::nullopt;
-    return parseInteger(fields[1]);
+    const int64_t counted = parseInteger(fields[1]);
+    // Without the wall clock beside it, the stamp was the clock's own.
+    return SavedTimes{counted, fields.size() > 2 ? parseInteger(fields[2]) : counted};
 }
 
 } // namespace
@@ -72,32 +79,58 @@ int64_t hGameControl::get1970RestTime() {
     return gameClockNow();
 }
 
-bool hGameControl::checkForgery() {
-    // The copy in hand holds the newest stamp, also when the disk has refused it. Only a launch reads the file.
-    std::optional<engine::PropertyList> fromDisk;
-    if (!savedGameDict)
-        fromDisk = progressFile_.read();
-    const engine::PropertyList* file = savedGameDict ? &*savedGameDict : fromDisk ? &*fromDisk : nullptr;
+// At a launch. Later the time counted in hand is newer than the file's, also when the disk has refused it.
+bool hGameControl::readStamp() {
+    const auto file = progressFile_.read();
     const std::string* text = file ? file->find(savekey::kSaveTime) : nullptr;
     if (!text) {
         // Without a stamp no time has passed.
-        takeStamp();
+        countedTime_.start(CountedTime::now());
         if (file)
             gameData_Save(Save::SaveTime);
         return false;
     }
-    const int64_t stamp = parseInteger(*text);
-    const auto unixTime = findUnixTime(*file, stamp);
-    if (secondsSince(stamp, unixTime) < -kForgivenClockStepBack)
+    saveTime = parseInteger(*text);
+    const auto times = findUnixTimes(*file, saveTime);
+    const int64_t counted = times ? times->counted : unixTimeOfStamp(saveTime);
+    countedTime_.load(counted, times ? times->rightWall : counted);
+    return true;
+}
+
+bool hGameControl::checkForgery() {
+    const auto now = CountedTime::now();
+    const bool setBack = !countedTime_.look(now);
+    awayAtReturn_ = setBack ? 0 : countedTime_.secondsAway(now);
+    countedTime_.resume(now);
+    return setBack;
+}
+
+// Once a second while the game runs, so that a clock set back in play is found as surely as on a return.
+bool hGameControl::watchClock() {
+    const auto now = CountedTime::now();
+    if (countedTime_.look(now)) {
+        countedTime_.catchUp(now);
         return true;
-    // A stamp ahead of the clock is kept, so that the next stamps cannot count the same time again.
-    saveTime = stamp;
-    saveUnixTime_ = unixTime;
+    }
+    punishClockSetBack();
     return false;
+}
+
+// As on a return: back to the last save, then the penalty, and the main scene, if it is up, is built anew.
+void hGameControl::punishClockSetBack() {
+    gameData_Load();
+    restRewardList.clear();
+    applyRollbackPenalty();
+    if (isPortAttached<HudPort>())
+        leaveMainScene();
+    port<BridgePort>().JniMessage(JavaRequest::SaveToCloud);
 }
 
 void hGameControl::applyRollbackPenalty() {
     const SaveBatch batch(*this);
+    // Punished once: the clock is taken as it stands. What was counted stays counted, or setting the clock forward
+    // again would pay that time once more.
+    countedTime_.acceptClock(CountedTime::now());
     resetMainQuestProgress(true);
     // What was built cannot be built again, so without its progress such a step would block the quest for good.
     if (isOneOffQuestStep(static_cast<_questKind>(mainQuestIdx)))
@@ -115,12 +148,9 @@ void hGameControl::applyRollbackPenalty() {
 
 void hGameControl::checkRestReward() {
     if (checkForgery()) {
-        gameData_Load();
-        restRewardList.clear();
-        applyRollbackPenalty();
-        leaveMainScene();
-        port<BridgePort>().JniMessage(JavaRequest::SaveToCloud);
-    } else if (secondsSince(saveTime, saveUnixTime_) <= kMinRestSeconds) {
+        punishClockSetBack();
+    } else if (awayAtReturn_ <= kMinRestSeconds) {
+        awayAtReturn_ = 0;
         gameData_Save(Save::SaveTime);
     } else {
         leaveMainScene();
@@ -137,7 +167,7 @@ void hGameControl::leaveMainScene() {
 }
 
 void hGameControl::setRestTimeReward() {
-    restTime = std::clamp<int64_t>(secondsSince(saveTime, saveUnixTime_), 0, kMaxRestSeconds);
+    restTime = std::clamp<int64_t>(std::exchange(awayAtReturn_, 0), 0, kMaxRestSeconds);
     restCoinPrepaid = 0;
     if (restTime < kMinRestSeconds)
         return;

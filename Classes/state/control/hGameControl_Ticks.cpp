@@ -84,7 +84,7 @@ void hGameControl::refreshScheduleSlots() {
 }
 
 void hGameControl::resetPutput() {
-    if (!playGame || !isPortAttached<HudPort>())
+    if (!watchClock() || !playGame || !isPortAttached<HudPort>())
         return;
     const SaveBatch batch(*this);
 

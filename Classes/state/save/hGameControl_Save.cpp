@@ -1,7 +1,6 @@
 // What each kind of save puts into the files, and the full save that gathers what time has changed.
 #include "state/hGameControl.h"
 
-#include "engine/platform/Clock.h"
 #include "state/Ports.h"
 #include "state/Saturate.h"
 #include "state/hEventManager.h"
@@ -307,20 +306,20 @@ void hGameControl::saveDataSetObject(_saveGameDataKind kind, int index) {
         prepayRestReward();
         takeStamp();
         file.set(savekey::kSaveTime, recordText(saveTime));
-        return file.set(savekey::kSaveTimeUtc, recordText(saveTime, saveUnixTime_.value_or(0)));
+        return file.set(savekey::kSaveTimeUtc,
+                        recordText(saveTime, countedTime_.countedSeconds(), countedTime_.rightWallSeconds()));
     default:
         return setPlainEntry(file, *this, kind, index);
     }
 }
 
 void hGameControl::takeStamp() {
-    // A clock set back by no more than is forgiven leaves the stamp ahead of it, or stepping the clock to and fro
-    // would pay the same minutes over and over.
-    const int64_t seconds = secondsSince(saveTime, saveUnixTime_);
-    if (seconds < 0 && seconds >= -kForgivenClockStepBack)
-        return;
-    saveTime = gameClockNow();
-    saveUnixTime_ = engine::wallClock().unixSeconds();
+    // Never earlier than the time counted. A clock set back too far counts nothing more until it is punished, at the
+    // next economy tick or return.
+    const auto now = CountedTime::now();
+    if (countedTime_.look(now))
+        countedTime_.catchUp(now);
+    saveTime = gameClockAt(countedTime_.countedSeconds());
 }
 
 void hGameControl::setCoinEntry() {
