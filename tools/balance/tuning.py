@@ -22,10 +22,12 @@ POWER_PER_ITEM = 1.7
 POWER_PER_LEVEL = 0.025
 
 # The share of the income that each kind of purchase takes.
-PART_SHARE = {"equip": 0.15, "elevator": 0.07, "drill": 0.12, "body": 0.10, "cooler": 0.08}
+PART_SHARE = {"equip": 0.08, "elevator": 0.07, "drill": 0.09, "body": 0.075, "cooler": 0.06}
 VEHICLE_SHARE = 0.04
-MINER_SHARE = 0.08
-SPACE_SHARE = 0.22
+# Training is paid a press at a time, and its list is the first the player looks at: presses that cost little next to
+# the income take all the gold, and the drill waits.
+MINER_SHARE = 0.16
+SPACE_SHARE = 0.19
 BUILDING_SHARE = 0.15
 LEVEL_SHARE = 0.65  # of a part's share; the rest buys the next item
 LEVEL_PRICE_GROWTH = 1.06
@@ -40,7 +42,7 @@ STAGES_DUE = [0.5, 0.75, 1.0]
 STAGE_BUILD_TIME_SHARE = 0.06
 
 # Storage holds this many minutes of production: with the first vehicle, and with the last.
-STORAGE_MINUTES = (8, 30)
+STORAGE_MINUTES = (10, 30)
 STORAGE_ONE_BUILD_MAY_TAKE = 0.45
 # A build asks only for minerals found above this share of the depth that the schedule expects, for players who lag.
 MINERAL_DEPTH_MARGIN = 0.8
