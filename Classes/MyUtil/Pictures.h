@@ -21,6 +21,8 @@ inline constexpr const char* kBadNewsPicture = "game/game_text_bad.webp";
 inline constexpr const char* kAllPlanetsPicture = "game/popup/ingame_img_planetequip_all.webp";
 inline constexpr const char* kPointerSkeleton = "spine/tutorial_point";
 
+// The nine-slice frame of dialogs and notices.
+inline constexpr const char* kDialogFramePicture = "global/global_img_popupbg.webp";
 inline constexpr const char* kCloseButtonPicture = "global/global_btn_closesmall.webp";
 inline constexpr const char* kYesButtonPicture = "global/global_btn_o.webp";
 inline constexpr const char* kTickButtonPicture = "global/global_btn_v.webp";

@@ -1,5 +1,7 @@
 #include "MyUtil/ScreenKit.h"
 
+#include "MyUtil/Pictures.h"
+
 #include "engine/graphics/Texture.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "state/hGameData.h"
@@ -42,7 +44,7 @@ Sprite* addPicture(Node* parent, const std::string& picture, Place place, Id z, 
 
 Sprite* addDialogFrame(Node* parent, Size size, Place place, Id z) {
     constexpr Rect kStretchedPart{18, 18, 12, 12};
-    return addAt(parent, make<NineSlice>("global/global_img_popupbg.webp", kStretchedPart, size), place, z);
+    return addAt(parent, make<NineSlice>(kDialogFramePicture, kStretchedPart, size), place, z);
 }
 
 Skeleton* makeSkeleton(const std::string& stem) {

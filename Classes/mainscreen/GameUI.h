@@ -24,6 +24,9 @@ struct FinishedBuild {
     int item;
 };
 
+// What the panel of a finished build shows beside its frame.
+std::vector<std::string> finishedBuildPictures(const FinishedBuild& build);
+
 // As a counter's roll step: show the real amount. A step of 0 holds the counter, any other is added at each refresh.
 inline constexpr int64_t kShowRealAmount = -1;
 

@@ -3,6 +3,7 @@
 
 #include "MyUtil/Pictures.h"
 #include "mainscreen/HudParts.h"
+#include "popups/ScreenPictures.h"
 #include "state/hGameControl.h"
 
 #include <fmt/core.h>
@@ -51,6 +52,13 @@ std::string boxPicture(const FinishedBuild& build) {
     return buildingPicture(buildingOfRow(build.kind, build.item));
 }
 
+// The planet reached, or the planet the thing serves, or all of them.
+std::string planetMark(const FinishedBuild& build) {
+    const bool servesAll =
+        !reachesPlanet(build) && (build.kind == _popupKind::Car || build.kind == _popupKind::HeadquarterBuild);
+    return servesAll ? kAllPlanetsPicture : planetPicture(build.planet);
+}
+
 Sprite* makeCompletePanel(const FinishedBuild& build, const std::string& picture, const std::string& sparkle) {
     Sprite* panel = makePicture(picture);
     Sprite* box = addPicture(panel, boxPicture(build), at(0.5f, 0.58f));
@@ -62,11 +70,11 @@ Sprite* makeCompletePanel(const FinishedBuild& build, const std::string& picture
 
     const Place corner = at(0.05f, 0.95f);
     if (reachesPlanet(build))
-        addPicture(box, planetPicture(build.planet), kCentre)->setScale(0.5f);
-    else if (build.kind == _popupKind::Car || build.kind == _popupKind::HeadquarterBuild)
-        addPicture(panel, kAllPlanetsPicture, corner);
+        addPicture(box, planetMark(build), kCentre)->setScale(0.5f);
+    else if (planetMark(build) == kAllPlanetsPicture)
+        addPicture(panel, planetMark(build), corner);
     else
-        addPicture(panel, planetPicture(build.planet), corner)->setScale(0.2f);
+        addPicture(panel, planetMark(build), corner)->setScale(0.2f);
     return panel;
 }
 
@@ -112,6 +120,13 @@ Action moveAndRest(Vec2 place) {
 
 } // namespace
 
+std::vector<std::string> finishedBuildPictures(const FinishedBuild& build) {
+    std::vector<std::string> names{boxPicture(build), planetMark(build)};
+    if (findLook(build.kind))
+        names.push_back(itemPicture(build.kind, build.item));
+    return names;
+}
+
 void GameUI::setCompleteBuild(_popupKind kind, _planetKind planet, int item) {
     Sprite* panel =
         makeCompletePanel({kind, planet, item}, "game/ingame_img_complete_panel.webp", "spine/complete_popup");
@@ -122,8 +137,7 @@ void GameUI::setCompleteBuild(_popupKind kind, _planetKind planet, int item) {
 }
 
 Node* GameUI::getcompletImg(_popupKind kind, _planetKind planet, int item, float delay) {
-    Sprite* panel = makeCompletePanel({kind, planet, item}, "game/ingame_img_complete_panel_popup.webp",
-                                      "spine/complete_popup_popup");
+    Sprite* panel = makeCompletePanel({kind, planet, item}, kNoticePictures.buildPanel, kNoticePictures.buildSkeleton);
     panel->setScale(0);
     panel->runAction(
         act::sequence(act::delay(delay), act::scaleTo(0.2, 1.1f), act::scaleTo(0.1, 0.95f), act::scaleTo(0.1, 1)));

@@ -75,7 +75,7 @@ bool GravensoleGame::init() {
     floorTable->reloadData();
     floorTable->setTouchEnabled(hPopupManager::getInstance()->popupStack.empty());
     attachPort<MinePort>(this);
-    decodeScreensAhead();
+    addChild(makeAndInit<ScreensAhead>());
     return true;
 }
 

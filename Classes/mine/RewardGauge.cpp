@@ -1,6 +1,7 @@
 #include "mine/RewardGauge.h"
 
 #include "MyUtil/ScreenKit.h"
+#include "popups/ScreenPictures.h"
 #include "shell/hSound.h"
 
 #include <fmt/core.h>
@@ -20,22 +21,21 @@ float shareOf(int score) {
 } // namespace
 
 RewardGauge::RewardGauge() {
-    initwithFileName("game/minigame/mini_empty_line.webp", "game/minigame/mini_gauge_full_line.webp",
-                     minigame::kTopScore, true);
+    initwithFileName(kMiniGamePictures.gaugeEmpty, kMiniGamePictures.gaugeFull, minigame::kTopScore, true);
     for (std::size_t index = 0; index < kMarks.size(); ++index)
         addMark(index);
 }
 
 void RewardGauge::addMark(std::size_t index) {
     const auto [points, rubies] = kMarks[index];
-    Sprite* dot = addPicture(background, "game/minigame/mini_empty_dot.webp", at(shareOf(points), 0.5f), kMarkZ);
+    Sprite* dot = addPicture(background, kMiniGamePictures.mark, at(shareOf(points), 0.5f), kMarkZ);
     markDots[index] = dot;
     if (rubies == 0)
         return;
     addDigits(dot, Digits::Small, std::to_string(points), at(0, 2.5f).plus(10, 0));
-    addPicture(dot, "game/minigame/mini_gauge_arrow.webp", at(0, 1.5f).plus(10, 0));
+    addPicture(dot, kMiniGamePictures.markArrow, at(0, 1.5f).plus(10, 0));
 
-    Sprite* icon = makePicture("game/minigame/mini_gauge_reward.webp");
+    Sprite* icon = makePicture(kMiniGamePictures.reward);
     rewardIcons[index] = addAt(background, icon, at(shareOf(points), 0).plus(0, 2 * icon->height()), kMarkZ);
     addDigits(icon, Digits::Small, fmt::format("x{}", rubies), at(0.95f, 0.1f), {.color = kYellow});
 }
@@ -46,9 +46,9 @@ void RewardGauge::resetRewardBar(int score) {
         if (score < kMarks[index].points || markDots[index]->hasChild(kReachedTag))
             continue;
         playEffect(Sound::ScoreMark);
-        addPicture(markDots[index], "game/minigame/mini_gauge_full_dot.webp", kCentre, kMarkZ, kReachedTag);
+        addPicture(markDots[index], kMiniGamePictures.markReached, kCentre, kMarkZ, kReachedTag);
         if (rewardIcons[index])
-            addPicture(rewardIcons[index], "game/minigame/mini_gauge_reward_check.webp", kCentre, kMarkZ, kReachedTag);
+            addPicture(rewardIcons[index], kMiniGamePictures.rewardReached, kCentre, kMarkZ, kReachedTag);
     }
 }
 

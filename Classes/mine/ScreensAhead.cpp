@@ -1,137 +1,109 @@
 #include "mine/ScreensAhead.h"
 
-#include "MyUtil/Miners.h"
-#include "MyUtil/Pictures.h"
 #include "engine/graphics/Texture.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/Sprite.h"
+#include "mine/GravensoleGame.h"
 #include "popups/PopupFamily.h"
-#include "popups/frames/OptionButtons.h"
-#include "state/hGameControl.h"
-
-#include <fmt/core.h>
+#include "popups/ScreenPictures.h"
+#include "services/MoreManager.h"
 
 #include <algorithm>
 #include <map>
-#include <utility>
+#include <unordered_set>
+
+using namespace engine;
 
 namespace {
 
-constexpr int kShopOffers = 6;
-constexpr int kBoxButtons = 4;
-constexpr int kCardClasses = 6;
+using Kind = _popupKind;
 
-// What most rows of the popups show.
-constexpr const char* kRowPictures[] = {
-    "game/popup/popup_btn_lock.webp",
-    "game/popup/popup_img_unitbg.webp",
-    "game/popup/popup_img_sellpannel0.webp",
-    kPriceButtonPicture,
-    kOneLineButtonPicture,
-    kSmallButtonPicture,
-    kCompleteButtonPicture,
-    kCoinPicture,
-    kInfoButtonPicture,
-    kDrillPowerPicture,
-    "game/popup/ingame_img_levelgauge.webp",
-};
+// The families that one tap opens from the mine, most used first: the bottom bar, the currency panels' shop, the
+// options, then the buildings of the surface.
+constexpr Kind kOneTapFromTheMine[] = {Kind::DrillHead, Kind::Unit,       Kind::ResourceSell, Kind::Mission,
+                                       Kind::Manager,   Kind::SpaceBuild, Kind::ShopGold,     Kind::Option,
+                                       Kind::BonusBox,  Kind::AdvanceLab, Kind::Purification};
 
-// What takes longest to decode on the first frame of the other screens: the notices, the box presentation, the
-// popups' panels and the mini-game.
-constexpr const char* kLargePictures[] = {
-    "spine/offline_reward.webp",
-    "game/popup/ingame_img_bonusbox_normal.webp",
-    "game/popup/ingame_img_bonusbox_special.webp",
-    "spine/bonus_box.webp",
-    "game/popup/ingame_popup_bonus_1.webp",
-    "game/popup/ingame_img_popuppanel.webp",
-    "game/popup/popup_img_resource_info.webp",
-    "game/popup/ingame_img_bonusbox_probability.webp",
-    "game/shop/shop_img_slotbg.webp",
-    "spine/tutorial_box.webp",
-    "game/minigame/mini_panel.webp",
-    "game/minigame/mini_bg.webp",
-    "game/minigame/mini_btn.webp",
-    "game/minigame/mini_rail.webp",
-};
+// What covers the mine and the popups, in the order in which one is looked for.
+constexpr MainTag kOverlays[] = {MainTag::MiniGame,          MainTag::BoxPresentation, MainTag::ResourceInfo,
+                                 MainTag::HelpNotice,        MainTag::ReturnNotice,    MainTag::GiftNotice,
+                                 MainTag::SpaceSearchNotice, MainTag::BadNewsNotice};
 
-// The panels, tabs and series of pictures of a popup family beyond its frame and rows, by its first kind.
-std::vector<std::string> familyPictures(_popupKind first) {
-    const auto series = [](const char* form, int count) {
-        std::vector<std::string> names;
-        names.reserve(static_cast<std::size_t>(count));
-        for (int number = 0; number < count; ++number)
-            names.push_back(fmt::format(fmt::runtime(form), number));
-        return names;
-    };
-    const std::vector<std::string> kSmallTabs{"game/game_btn_tabsmallon.webp", "game/game_btn_tabsmalloff.webp"};
-    std::vector<std::string> names;
-    const auto add = [&](const std::vector<std::string>& more) { names.insert(names.end(), more.begin(), more.end()); };
-    switch (first) {
-    case _popupKind::DrillHead:
-        add(kSmallTabs);
-        add({"game/popup/popup_img_infopanelimg.webp", "game/popup/popup_img_infopanelline3.webp",
-             "game/popup/ingame_popup_btn_box1.webp", "game/popup/ingame_popup_btn_buy2.webp",
-             "game/popup/ingame_img_lv20.webp"});
-        break;
-    case _popupKind::Option:
-        add(optionPictures());
-        break;
-    case _popupKind::Unit:
-        add({"game/popup/ingame_img_lv.webp"});
-        for (int slot = 0; slot < kUnitSlotCount; ++slot)
-            names.push_back(fmt::format("game/ingame_popup_unit_character{}.webp",
-                                        minerPicture(hGameControl::getInstance()->nowPlanetKind, slot)));
-        break;
-    case _popupKind::ShopGold:
-        add({"game/shop/shop_btn_tapon.webp", "game/shop/shop_btn_tapoff.webp"});
-        add(series("game/shop/shop_img_gold{}.webp", kShopOffers));
-        add(series("game/shop/shop_img_ruby{}.webp", kShopOffers));
-        names.push_back(packagePicture(hGameControl::getInstance()->packageOfferState));
-        break;
-    case _popupKind::ResourceSell:
-        add({"game/popup/popup_img_infopanelline2.webp", "game/popup/popup_img_resourceinfobg.webp",
-             "game/popup/ingame_popup_bg_resource_bar.webp"});
-        for (int resource = 0; resource < kResourceCount; ++resource)
-            names.push_back(mineralPicture(static_cast<_resourceKind>(resource)));
-        break;
-    case _popupKind::Manager:
-        add(series("game/manager/manager_img_manager{}.webp", kUnitSlotCount));
-        break;
-    case _popupKind::BonusBox:
-        add({"game/ingame_popup_tab_big_on.webp", "game/ingame_popup_tab_big_off.webp"});
-        add(series("game/popup/ingame_btn_bonusbox_buy_{}.webp", kBoxButtons));
-        add(series("game/popup/ingame_img_bonuscard_{}.webp", kCardClasses));
-        add(series("game/popup/ingame_img_bonuscard_{}_bg.webp", kCardClasses));
-        add(series("game/popup/ingame_img_bonusinfo_{:02}.webp", kBonusCardCount));
-        break;
-    case _popupKind::SpaceBuild:
-        add({"game/popup/ingame_popup_btn_box2.webp"});
-        break;
+std::vector<std::string> overlayPictures(MainTag overlay) {
+    switch (overlay) {
+    case MainTag::MiniGame:
+        return miniGamePictures();
+    case MainTag::BoxPresentation:
+        return boxPictures();
+    case MainTag::ResourceInfo:
+        return picturesOf(Kind::ResourceSell);
     default:
-        break;
+        return noticePictures();
     }
+}
+
+// The tab that a family opens at: the one it showed last.
+Kind openingTab(const PopupFamily& family) {
+    if (!family.lastTab || !hPopupManager::isInstance())
+        return family.first;
+    return hPopupManager::getInstance()->*family.lastTab;
+}
+
+std::vector<std::string> framePictures(const PopupFamily& family) {
+    std::vector<std::string> names{family.look.background};
+    if (family.look.cursor)
+        names.emplace_back(family.look.cursor);
     return names;
 }
 
-// The popups in the order of their kinds: each family's frame and the cursor that points at its button, and the items
-// of a series, all twenty of which may have a row.
-std::vector<std::string> popupPictures() {
-    std::vector<std::string> names(std::begin(kRowPictures), std::end(kRowPictures));
-    const auto add = [&](const std::string& name) {
-        if (!name.empty() && std::ranges::find(names, name) == names.end())
-            names.push_back(name);
-    };
-    for (int number = toInt(_popupKind::Mission); number < kPopupKindCount; ++number) {
-        const auto kind = static_cast<_popupKind>(number);
-        if (const PopupFamily* family = familyOf(kind); family && family->first == kind) {
-            add(family->look.background);
-            add(family->look.cursor ? family->look.cursor : "");
-            for (const std::string& name : familyPictures(kind))
-                add(name);
-        }
-        if (isPart(kind) || kind == _popupKind::Car)
-            for (int item = 0; item < kItemCount; ++item)
-                add(itemPicture(kind, item));
+class Wish {
+public:
+    // What is on the screen is never wished: asking for it again would only decode it twice.
+    explicit Wish(std::unordered_set<std::string> shown) : seen_(std::move(shown)) {}
+
+    void add(const std::vector<std::string>& more) {
+        for (const std::string& name : more)
+            if (seen_.insert(name).second)
+                names_.push_back(name);
     }
+    void addOtherTabs(const PopupFamily& family, Kind shown) {
+        for (Kind tab = family.first; family.contains(tab); tab = nextKind(tab))
+            if (tab != shown)
+                add(picturesOf(tab));
+    }
+    std::vector<std::string> take() { return std::move(names_); }
+
+private:
+    std::vector<std::string> names_;
+    std::unordered_set<std::string> seen_;
+};
+
+Whereabouts whereabouts() {
+    Whereabouts where;
+    if (hPopupManager::isInstance())
+        where.popup = hPopupManager::getInstance()->getNowPopup();
+    if (GravensoleGame::isInstance())
+        for (const MainTag overlay : kOverlays)
+            if (GravensoleGame::getInstance()->hasChild(overlay)) {
+                where.overlay = overlay;
+                break;
+            }
+    where.moreGamesReady = MoreManager::getInstance()->isListReady();
+    return where;
+}
+
+// What the scene draws now, the mine under the popups included: it is in memory already, and closing what covers it
+// brings it back as it was.
+std::unordered_set<std::string> shownPictures() {
+    std::unordered_set<std::string> names;
+    if (!GravensoleGame::isInstance())
+        return names;
+    GravensoleGame::getInstance()->forEachVisible([&names](Node& node) {
+        const auto* button = dynamic_cast<const MenuItem*>(&node);
+        const auto* sprite = dynamic_cast<const Sprite*>(button ? button->normalImage() : &node);
+        if (sprite && !sprite->picture().empty())
+            names.insert(sprite->picture());
+    });
     return names;
 }
 
@@ -139,25 +111,62 @@ std::vector<std::string> popupPictures() {
 // show, and the next of its families would decode it again on its first frame.
 void keepSharedFrames() {
     std::map<std::string, int> families;
-    for (int number = toInt(_popupKind::Mission); number < kPopupKindCount; ++number) {
-        const auto kind = static_cast<_popupKind>(number);
+    for (int number = toInt(Kind::Mission); number < kPopupKindCount; ++number) {
+        const auto kind = static_cast<Kind>(number);
         if (const PopupFamily* family = familyOf(kind); family && family->first == kind)
             ++families[family->look.background];
     }
     for (const auto& [name, count] : families)
-        if (engine::Texture* frame = engine::Texture::load(name); frame && count > 1)
+        if (Texture* frame = Texture::load(name); frame && count > 1)
             frame->keepUploaded();
 }
 
 } // namespace
 
-void decodeScreensAhead() {
-    // A new main scene after a long absence finds the pictures decoded or uploaded already.
-    static bool asked = false;
-    if (std::exchange(asked, true))
-        return;
-    std::vector<std::string> names = popupPictures();
-    names.insert(names.end(), std::begin(kLargePictures), std::end(kLargePictures));
-    engine::Texture::decodeAhead(names);
+std::vector<std::string> likelyPictures(const Whereabouts& where) {
+    Wish wish(shownPictures());
+    if (where.overlay)
+        wish.add(overlayPictures(*where.overlay));
+    const PopupFamily* open = familyOf(where.popup);
+    if (open) {
+        wish.add(picturesOf(where.popup));
+        wish.addOtherTabs(*open, where.popup);
+    }
+    // A frame is the largest picture of a popup's first frame by far; its rows are small, and only a few show at first.
+    for (const Kind first : kOneTapFromTheMine)
+        if (const PopupFamily* family = familyOf(first); family != open)
+            wish.add(framePictures(*family));
+    for (const Kind first : kOneTapFromTheMine)
+        if (const PopupFamily* family = familyOf(first); family != open)
+            wish.add(picturesOf(openingTab(*family)));
+    if (where.moreGamesReady)
+        wish.add(MoreManager::getInstance()->scenePictures());
+    for (const Kind first : kOneTapFromTheMine)
+        if (const PopupFamily* family = familyOf(first); family != open)
+            wish.addOtherTabs(*family, openingTab(*family));
+    wish.add(noticePictures());
+    wish.add(boxPictures());
+    wish.add(miniGamePictures());
+    return wish.take();
+}
+
+bool ScreensAhead::init() {
+    // Each game has textures of its own: the last game's were let go with it.
     keepSharedFrames();
+    look();
+    scheduleEveryFrame("look", [this](float) { look(); });
+    return true;
+}
+
+void ScreensAhead::look() {
+    const Whereabouts where = whereabouts();
+    // A screen that has just opened draws its first frame before anything is worked out for the next.
+    if (seen_ != where) {
+        seen_ = where;
+        return;
+    }
+    if (asked_ == where)
+        return;
+    asked_ = where;
+    Texture::decodeAhead(likelyPictures(where));
 }

@@ -3,6 +3,7 @@
 
 #include "engine/platform/Random.h"
 #include "mine/RewardGauge.h"
+#include "popups/ScreenPictures.h"
 #include "shell/hSound.h"
 #include "state/Ports.h"
 #include "state/hGameControl.h"
@@ -33,7 +34,7 @@ bool isBomb(const Node* cargo) {
 }
 
 void addEffect(Node* board, const char* animation, Vec2 position) {
-    playOnceAndRemove(addSkeleton(board, "spine/minigame_effect", position, kCargoZ), animation);
+    playOnceAndRemove(addSkeleton(board, kMiniGamePictures.effect, position, kCargoZ), animation);
 }
 
 } // namespace
@@ -55,7 +56,7 @@ void miniGameLayer::createStone() {
     const bool bomb = engine::random().uniform(0, kOneBombIn - 1) == toInt(Cargo::Bomb);
     spawnGap = minigame::drawSpawnGap(score);
     spawnCount = 0;
-    const char* picture = bomb ? "game/minigame/mini_stone_bomb.webp" : "game/minigame/mini_stone0.webp";
+    const char* picture = bomb ? kMiniGamePictures.bomb : kMiniGamePictures.stone;
     stones.emplace_back(
         addPicture(board, picture, at(0, 0.31f).plus(kCargoEntry, 0), kCargoZ, bomb ? Cargo::Bomb : Cargo::Stone));
 }

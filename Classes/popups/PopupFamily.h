@@ -1,4 +1,5 @@
 // A family is the popup kinds that share one frame; this is what each family looks like and where the manager keeps it.
+// It is the one place that says which kinds a family holds: its tabs, tables and pictures all follow from it.
 #pragma once
 
 #include "popups/hPopupManager.h"
@@ -11,6 +12,24 @@ struct FrameLook {
 };
 
 enum class TitleForm { Plain, AfterPlanet };
+
+struct TabLook {
+    const char* chosen;
+    const char* other;
+    float y; // as a fraction of the frame's height
+    float fontSize;
+};
+
+// Where the manager keeps a family's tables or tab buttons, by the kind's place among the family's kinds; null past the
+// last one that it keeps.
+using TableSlot = engine::Weak<engine::TableView>* (*)(hPopupManager& manager, std::size_t tab);
+using TabSlot = engine::Weak<engine::MenuItem>* (*)(hPopupManager& manager, std::size_t tab);
+
+struct TabBar {
+    TabSlot buttons;
+    float gap;
+    TabLook look;
+};
 
 // Tags a family's frame and its title, counted from PopupTag::FirstFrame. An untagged frame's title never changes.
 enum class FrameNumber {
@@ -32,29 +51,36 @@ struct PopupFamily {
     _popupKind last;
     engine::Weak<engine::Node> hPopupManager::*frame;
     void (hPopupManager::*showFrame)();
-    _popupKind hPopupManager::*lastTab; // null for a family without tabs
+    _popupKind hPopupManager::*lastTab; // null for a family without tabs, and then so is the tab bar
     FrameNumber frameNumber;
     Text title;
     TitleForm titleForm;
     FrameLook look;
+    TableSlot tables; // null for a family without lists
+    const TabBar* tabBar = nullptr;
 };
 
 // Null for a kind without a frame.
 const PopupFamily* familyOf(_popupKind kind);
+// What the tab bar of the kind's family shows; nothing for a family without tabs.
+std::vector<std::string> tabPictures(_popupKind kind);
 
 constexpr _popupKind nextKind(_popupKind kind) {
     return static_cast<_popupKind>(toInt(kind) + 1);
 }
 
-// The place of a kind among the tabs of the family that opens with `first`.
-constexpr std::size_t tabIndex(_popupKind kind, _popupKind first) {
-    return static_cast<std::size_t>(toInt(kind) - toInt(first));
+// The place of a kind among the kinds of its family.
+constexpr std::size_t tabIndex(_popupKind kind, const PopupFamily& family) {
+    return static_cast<std::size_t>(toInt(kind) - toInt(family.first));
 }
 
-constexpr bool isShop(_popupKind kind) {
-    return kind >= _popupKind::ShopGold && kind <= _popupKind::ShopPackage;
+// Whether the kind belongs to the family that opens with `first`.
+bool isInFamily(_popupKind kind, _popupKind first);
+
+inline bool isShop(_popupKind kind) {
+    return isInFamily(kind, _popupKind::ShopGold);
 }
 
-constexpr bool isBonusPopup(_popupKind kind) {
-    return kind == _popupKind::BonusBox || kind == _popupKind::BonusCard;
+inline bool isBonusPopup(_popupKind kind) {
+    return isInFamily(kind, _popupKind::BonusBox);
 }

@@ -55,12 +55,12 @@ public:
     void addTabs(engine::Node* frame, _popupKind kind);
     void setTabBtnChange(_popupKind kind);
     // Null for a kind without a tab, and until its family's frame is built.
-    engine::MenuItem* getTab(_popupKind kind) const;
+    engine::MenuItem* getTab(_popupKind kind);
 
     // Tables. Each carries its popup kind as user data.
     void setViewTable(_popupKind kind);
     // Null until that kind has been shown.
-    engine::TableView* getTable(_popupKind kind) const;
+    engine::TableView* getTable(_popupKind kind);
     // The content offset that brings the current item into view. None stands for the top popup.
     float getOffset(_popupKind kind = _popupKind::None) const;
     void reloadTable(_popupKind kind, bool scroll) override;
@@ -76,6 +76,9 @@ public:
     int numberOfCellsInTableView(engine::TableView* table) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, int row) override;
     engine::Node* tableCellAtIndex(engine::TableView* table, int row) override;
+
+    // Of the list of that kind, whether or not it has been built.
+    int rowCount(_popupKind kind) const;
 
     void ButtonCallback(engine::Node* sender) override;
 
@@ -149,6 +152,15 @@ public:
     engine::Weak<engine::Sprite> keyPanel;
     engine::Weak<engine::MenuItem> sellAllX2Btn; // GameUI::setRewardAdBtn switches it
 
+    // One table for each kind that lists rows, by tab; built when its kind is first shown. PopupFamily says which
+    // family keeps its tables and tab buttons where.
+    std::array<engine::Weak<engine::TableView>, 3> drillTables, unitTables, resourceTables;
+    std::array<engine::Weak<engine::TableView>, 2> shopTables, bonusTables;
+    engine::Weak<engine::TableView> questTable, managerTable, spaceBuildTable, hqBuildTable, advanceLabTable,
+        purificationTable;
+    std::array<engine::Weak<engine::MenuItem>, 3> drillTabBtn, unitTabBtn, shopTabBtn, resourceTabBtn;
+    std::array<engine::Weak<engine::MenuItem>, 2> bonusTabBtn;
+
 private:
     void openPopup(_popupKind kind);
     void closePopup(_popupKind kind);
@@ -168,7 +180,6 @@ private:
     // The open tooltip of that total takes the percents as they stand.
     void refreshSpecPopup(PopupButton code);
 
-    int rowCount(_popupKind kind) const;
     void showTable(_popupKind kind);
     void reloadItemTable(bool scroll);
     void reloadUnitTable();
@@ -192,22 +203,12 @@ private:
     void removeDeficientPopup();
 
     // Where the table or the tab of a kind is kept; null for a kind that has none.
-    template <class Manager>
-    static auto tableOf(Manager& manager, _popupKind kind);
-    template <class Manager>
-    static auto tabOf(Manager& manager, _popupKind kind);
+    engine::Weak<engine::TableView>* tableOf(_popupKind kind);
+    engine::Weak<engine::MenuItem>* tabOf(_popupKind kind);
 
     // The captions that follow the language: the text of each, and the width of those that are fitted.
     LabelMap<_localizingKind> labelTexts;
     LabelMap<FittedWidth> labelWidths;
-
-    // One table for each kind that lists rows, by tab; built when its kind is first shown.
-    std::array<engine::Weak<engine::TableView>, 3> drillTables, unitTables, resourceTables;
-    std::array<engine::Weak<engine::TableView>, 2> shopTables, bonusTables;
-    engine::Weak<engine::TableView> questTable, managerTable, spaceBuildTable, hqBuildTable, advanceLabTable,
-        purificationTable;
-    std::array<engine::Weak<engine::MenuItem>, 3> drillTabBtn, unitTabBtn, shopTabBtn, resourceTabBtn;
-    std::array<engine::Weak<engine::MenuItem>, 2> bonusTabBtn;
 
     // The info panels of the drill and unit popups: the picture, the total, and the three lines that make it up.
     engine::Weak<engine::Sprite> drillPicture, unitPicture;

@@ -23,11 +23,21 @@ constexpr int kTextListRows = 511;
 // What a list does each time that its tab is shown.
 enum class OnShow { GoToTop, GoToCurrentItem, KeepView };
 
-struct TableLayout {
-    Kind first;
-    Kind last;
+// Where a list lies in its frame, as a fraction of the frame's size from its origin.
+struct Placement {
     Vec2 position;
-    Vec2 share; // of the frame's size
+    Vec2 share;
+};
+
+constexpr Placement kPartList{{24, 150}, {0.96f, 0.505f}};
+constexpr Placement kShopList{{24, 8}, {0.96f, 0.8f}};
+constexpr Placement kResourceList{{24, 148}, {0.96f, 0.448f}};
+constexpr Placement kWideList{{24, 120}, {0.96f, 0.8f}};
+
+// A kind's own list. Which family holds the kind, and where its table is kept, PopupFamily says.
+struct TableLayout {
+    Kind kind;
+    Placement placement;
     int rows;
     OnShow onShow = OnShow::GoToTop;
     Size rowSize = kListRow;
@@ -36,39 +46,30 @@ struct TableLayout {
 constexpr int kCountedRows = -1;
 
 constexpr TableLayout kLayouts[] = {
-    {Kind::Mission, Kind::Mission, {24, 146}, {0.96f, 0.77f}, kCountedRows},
-    {Kind::DrillHead, Kind::DrillTail, {24, 150}, {0.96f, 0.505f}, kItemCount, OnShow::GoToCurrentItem},
-    {Kind::Unit, Kind::Unit, {24, 150}, {0.96f, 0.505f}, kUnitSlotCount, OnShow::GoToCurrentItem},
-    {Kind::Equip, Kind::Elevator, {24, 150}, {0.96f, 0.505f}, kItemCount, OnShow::GoToCurrentItem},
-    {Kind::ShopGold, Kind::ShopGold, {24, 8}, {0.96f, 0.8f}, kGoldPackCount},
-    {Kind::ShopRuby, Kind::ShopRuby, {24, 8}, {0.96f, 0.8f}, kRubyPackCount},
-    {Kind::ResourceSell, Kind::ResourceBuy, {24, 148}, {0.96f, 0.448f}, kResourceCount},
-    {Kind::Car, Kind::Car, {24, 148}, {0.96f, 0.448f}, kItemCount, OnShow::GoToCurrentItem},
-    {Kind::Manager, Kind::Manager, {24, 120}, {0.96f, 0.8f}, kManagerCount},
-    {Kind::BonusBox, Kind::BonusBox, {24, 150}, {0.96f, 0.39f}, kResourceCount},
-    {Kind::BonusCard,
-     Kind::BonusCard,
-     {25, 230},
-     {0.98f, 0.65f},
-     kBonusCardCount / kCardsPerRow,
-     OnShow::GoToTop,
-     kCardRow},
-    {Kind::SpaceBuild, Kind::SpaceBuild, {24, 565}, {0.96f, 0.45f}, kCountedRows, OnShow::GoToTop, kBuildingRow},
-    {Kind::HeadquarterBuild,
-     Kind::HeadquarterBuild,
-     {24, 35},
-     {0.96f, 0.45f},
-     kHeadquarterRowCount,
-     OnShow::GoToTop,
-     kBuildingRow},
-    {Kind::AdvanceLab, Kind::AdvanceLab, {24, 120}, {0.96f, 0.8f}, kLabRowCount, OnShow::KeepView},
-    {Kind::Purification, Kind::Purification, {24, 150}, {0.96f, 0.77f}, kResourceCount, OnShow::KeepView},
+    {Kind::Mission, {{24, 146}, {0.96f, 0.77f}}, kCountedRows},
+    {Kind::DrillHead, kPartList, kItemCount, OnShow::GoToCurrentItem},
+    {Kind::DrillBody, kPartList, kItemCount, OnShow::GoToCurrentItem},
+    {Kind::DrillTail, kPartList, kItemCount, OnShow::GoToCurrentItem},
+    {Kind::Unit, kPartList, kUnitSlotCount, OnShow::GoToCurrentItem},
+    {Kind::Equip, kPartList, kItemCount, OnShow::GoToCurrentItem},
+    {Kind::Elevator, kPartList, kItemCount, OnShow::GoToCurrentItem},
+    {Kind::ShopGold, kShopList, kGoldPackCount},
+    {Kind::ShopRuby, kShopList, kRubyPackCount},
+    {Kind::ResourceSell, kResourceList, kResourceCount},
+    {Kind::ResourceBuy, kResourceList, kResourceCount},
+    {Kind::Car, kResourceList, kItemCount, OnShow::GoToCurrentItem},
+    {Kind::Manager, kWideList, kManagerCount},
+    {Kind::BonusBox, {{24, 150}, {0.96f, 0.39f}}, kResourceCount},
+    {Kind::BonusCard, {{25, 230}, {0.98f, 0.65f}}, kBonusCardCount / kCardsPerRow, OnShow::GoToTop, kCardRow},
+    {Kind::SpaceBuild, {{24, 565}, {0.96f, 0.45f}}, kCountedRows, OnShow::GoToTop, kBuildingRow},
+    {Kind::HeadquarterBuild, {{24, 35}, {0.96f, 0.45f}}, kHeadquarterRowCount, OnShow::GoToTop, kBuildingRow},
+    {Kind::AdvanceLab, kWideList, kLabRowCount, OnShow::KeepView},
+    {Kind::Purification, {{24, 150}, {0.96f, 0.77f}}, kResourceCount, OnShow::KeepView},
 };
 
-// Null for a kind without a table.
+// Null for a kind without a list.
 const TableLayout* layoutOf(Kind kind) {
-    const auto* found = std::ranges::find_if(
-        kLayouts, [kind](const TableLayout& layout) { return kind >= layout.first && kind <= layout.last; });
+    const auto* found = std::ranges::find(kLayouts, kind, &TableLayout::kind);
     return found == std::end(kLayouts) ? nullptr : found;
 }
 
@@ -92,46 +93,13 @@ Node* makeRow(Kind kind, int row) {
 
 } // namespace
 
-template <class Manager>
-auto hPopupManager::tableOf(Manager& manager, _popupKind kind) {
-    switch (kind) {
-    case Kind::Mission:
-        return &manager.questTable;
-    case Kind::DrillHead:
-    case Kind::DrillBody:
-    case Kind::DrillTail:
-        return &manager.drillTables[tabIndex(kind, Kind::DrillHead)];
-    case Kind::Unit:
-    case Kind::Equip:
-    case Kind::Elevator:
-        return &manager.unitTables[tabIndex(kind, Kind::Unit)];
-    case Kind::ShopGold:
-    case Kind::ShopRuby:
-        return &manager.shopTables[tabIndex(kind, Kind::ShopGold)];
-    case Kind::ResourceSell:
-    case Kind::ResourceBuy:
-    case Kind::Car:
-        return &manager.resourceTables[tabIndex(kind, Kind::ResourceSell)];
-    case Kind::Manager:
-        return &manager.managerTable;
-    case Kind::BonusBox:
-    case Kind::BonusCard:
-        return &manager.bonusTables[tabIndex(kind, Kind::BonusBox)];
-    case Kind::SpaceBuild:
-        return &manager.spaceBuildTable;
-    case Kind::HeadquarterBuild:
-        return &manager.hqBuildTable;
-    case Kind::AdvanceLab:
-        return &manager.advanceLabTable;
-    case Kind::Purification:
-        return &manager.purificationTable;
-    default:
-        return decltype(&manager.questTable){};
-    }
+Weak<TableView>* hPopupManager::tableOf(_popupKind kind) {
+    const PopupFamily* family = familyOf(kind);
+    return family && family->tables ? family->tables(*this, tabIndex(kind, *family)) : nullptr;
 }
 
-TableView* hPopupManager::getTable(_popupKind kind) const {
-    const Weak<TableView>* table = tableOf(*this, kind);
+TableView* hPopupManager::getTable(_popupKind kind) {
+    const Weak<TableView>* table = tableOf(kind);
     return table ? table->get() : nullptr;
 }
 
@@ -156,16 +124,18 @@ void hPopupManager::setViewTable(_popupKind kind) {
 
 void hPopupManager::showTable(_popupKind kind) {
     const TableLayout* layout = layoutOf(kind);
-    if (!layout)
+    Weak<TableView>* slot = tableOf(kind);
+    Node* frame = familyOf(kind) ? (this->*familyOf(kind)->frame).get() : nullptr;
+    if (!layout || !slot || !frame)
         return;
-    Weak<TableView>& table = *tableOf(*this, kind);
+    Weak<TableView>& table = *slot;
     const bool isNew = !table;
     if (isNew) {
-        Node* frame = this->*familyOf(kind)->frame;
-        const Size size{frame->width() * layout->share.x, frame->height() * layout->share.y};
+        const Placement& placement = layout->placement;
+        const Size size{frame->width() * placement.share.x, frame->height() * placement.share.y};
         auto* built = make<TableView>(*this, size, isShop(kind) ? FillOrder::BottomUp : FillOrder::TopDown);
         built->setUserData(kind);
-        table = addAt(frame, built, layout->position, 0, PopupTag::Table);
+        table = addAt(frame, built, placement.position, 0, PopupTag::Table);
     }
 
     table->setVisible(true);

@@ -14,30 +14,6 @@ constexpr Color kOtherCaption{197, 184, 161};
 constexpr float kCaptionMargin = 15;
 constexpr int kAbovePicture = 1;
 
-struct TabLook {
-    const char* chosen;
-    const char* other;
-    float y; // as a fraction of the frame's height
-    float fontSize;
-};
-
-// The small and the big tab pictures are named after the button, which is off while its tab is the chosen one.
-constexpr TabLook kSmallTabs{"game/game_btn_tabsmalloff.webp", "game/game_btn_tabsmallon.webp", 0.862f, 32};
-constexpr TabLook kBigTabs{"game/ingame_popup_tab_big_off.webp", "game/ingame_popup_tab_big_on.webp", 0.862f, 32};
-constexpr TabLook kShopTabs{"game/shop/shop_btn_tapon.webp", "game/shop/shop_btn_tapoff.webp", 0.85f, 34};
-
-struct TabBar {
-    _popupKind first;
-    float gap;
-    TabLook look;
-};
-
-constexpr TabBar kTabBars[] = {
-    {_popupKind::DrillHead, 17, kSmallTabs},    {_popupKind::Unit, 17, kSmallTabs},
-    {_popupKind::ResourceSell, 18, kSmallTabs}, {_popupKind::ShopGold, 12, kShopTabs},
-    {_popupKind::BonusBox, 14, kBigTabs},
-};
-
 struct Tab {
     _popupKind kind;
     PopupButton code;
@@ -66,8 +42,7 @@ constexpr Tab kTabs[] = {
 // Null for a kind without tabs.
 const TabBar* tabBarOf(_popupKind kind) {
     const PopupFamily* family = familyOf(kind);
-    const auto* bar = std::ranges::find(kTabBars, family ? family->first : _popupKind::None, &TabBar::first);
-    return bar == std::end(kTabBars) ? nullptr : bar;
+    return family ? family->tabBar : nullptr;
 }
 
 MenuItem* makeTab(hPopupManager& popups, const Tab& tab, const TabLook& look) {
@@ -85,36 +60,24 @@ MenuItem* makeTab(hPopupManager& popups, const Tab& tab, const TabLook& look) {
 
 } // namespace
 
-template <class Manager>
-auto hPopupManager::tabOf(Manager& manager, _popupKind kind) {
-    using Kind = _popupKind;
-    switch (kind) {
-    case Kind::DrillHead:
-    case Kind::DrillBody:
-    case Kind::DrillTail:
-        return &manager.drillTabBtn[tabIndex(kind, Kind::DrillHead)];
-    case Kind::Unit:
-    case Kind::Equip:
-    case Kind::Elevator:
-        return &manager.unitTabBtn[tabIndex(kind, Kind::Unit)];
-    case Kind::ShopGold:
-    case Kind::ShopRuby:
-    case Kind::ShopPackage:
-        return &manager.shopTabBtn[tabIndex(kind, Kind::ShopGold)];
-    case Kind::ResourceSell:
-    case Kind::ResourceBuy:
-    case Kind::Car:
-        return &manager.resourceTabBtn[tabIndex(kind, Kind::ResourceSell)];
-    case Kind::BonusBox:
-    case Kind::BonusCard:
-        return &manager.bonusTabBtn[tabIndex(kind, Kind::BonusBox)];
-    default:
-        return decltype(&manager.bonusTabBtn[0]){};
-    }
+Weak<MenuItem>* hPopupManager::tabOf(_popupKind kind) {
+    const PopupFamily* family = familyOf(kind);
+    return family && family->tabBar ? family->tabBar->buttons(*this, tabIndex(kind, *family)) : nullptr;
 }
 
-MenuItem* hPopupManager::getTab(_popupKind kind) const {
-    const Weak<MenuItem>* tab = tabOf(*this, kind);
+std::vector<std::string> tabPictures(_popupKind kind) {
+    const TabBar* bar = tabBarOf(kind);
+    if (!bar)
+        return {};
+    std::vector<std::string> names{bar->look.chosen, bar->look.other};
+    for (const Tab& tab : kTabs)
+        if (tab.icon && tabBarOf(tab.kind) == bar)
+            names.emplace_back(tab.icon);
+    return names;
+}
+
+MenuItem* hPopupManager::getTab(_popupKind kind) {
+    const Weak<MenuItem>* tab = tabOf(kind);
     return tab ? tab->get() : nullptr;
 }
 
@@ -124,8 +87,8 @@ void hPopupManager::addTabs(Node* frame, _popupKind kind) {
         return;
     std::vector<MenuItem*> buttons;
     for (const Tab& tab : kTabs)
-        if (tabBarOf(tab.kind) == bar)
-            buttons.push_back(*tabOf(*this, tab.kind) = makeTab(*this, tab, bar->look));
+        if (Weak<MenuItem>* slot = tabOf(tab.kind); slot && tabBarOf(tab.kind) == bar)
+            buttons.push_back(*slot = makeTab(*this, tab, bar->look));
     addButtonRow(frame, buttons, bar->gap, at(0.5f, bar->look.y));
 }
 

@@ -1,6 +1,7 @@
 #include "popups/popupSlotImg.h"
 
 #include "popups/Price.h"
+#include "popups/ScreenPictures.h"
 #include "popups/hPopupManager.h"
 #include "popups/slot/RowKit.h"
 #include "popups/slot/Rows.h"
@@ -65,7 +66,7 @@ bool popupSlotImg::initSlotImg(_popupKind rowKind, int rowIndex, int value) {
     index = rowIndex;
     slotValue = value;
     const bool inShop = kind == Kind::ShopGold || kind == Kind::ShopRuby;
-    slotBg = addChild(makePicture(inShop ? "game/shop/shop_img_slotbg.webp" : "game/popup/popup_img_sellpannel0.webp"));
+    slotBg = addChild(makePicture(inShop ? kRowPictures.shopSlot : kRowPictures.listSlot));
     setSize(slotBg->size());
     return build();
 }

@@ -1,7 +1,7 @@
 #include "services/MoreManager.h"
 
 #include "engine/graphics/Image.h"
-#include "engine/graphics/PicturesAhead.h"
+#include "engine/graphics/Texture.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Random.h"
@@ -172,18 +172,21 @@ void MoreManager::package_install_check() {
         icon.state = installed ? _IconInfo::State::Installed : _IconInfo::State::NotInstalled;
     }
     listReady = true;
-    // The scene may be opened at any moment from now on. Its pictures are not loaded yet, as it checks that they are
-    // still there when it opens.
-    std::vector<PictureFile> pictures;
-    const auto add = [&pictures](const std::string& path) {
-        if (const auto size = readImageSize(path))
-            pictures.push_back({path, *size});
-    };
+    // The scene may be opened at any moment from now on, under the logo too. Once the mine shows, its wish takes these
+    // pictures in with what else one tap opens.
+    engine::Texture::decodeAhead(scenePictures());
+}
+
+std::vector<std::string> MoreManager::scenePictures() const {
+    std::vector<std::string> pictures;
+    if (!listReady)
+        return pictures;
+    pictures.reserve(g_etcInfo.size() + icons.size());
     for (const _MoreEtcInfo& picture : g_etcInfo)
-        add(picture.path);
+        pictures.push_back(picture.path);
     for (const _IconInfo& icon : icons)
-        add(icon.image);
-    decodeAhead(pictures);
+        pictures.push_back(icon.image);
+    return pictures;
 }
 
 bool MoreManager::isMoreViewOk() {

@@ -46,6 +46,9 @@ public:
     // Twelve games in random order. Leaves both untouched while the list is not ready.
     void getIconlist(std::array<_IconInfo, kShownIconCount>& shown, _MoreEtcImgInfo& images) const;
     QORV_SCREEN getScreenKind() const { return screenKind; }
+    bool isListReady() const { return listReady; }
+    // The cached files of the scene's decoration and icons once the list is ready; none before.
+    std::vector<std::string> scenePictures() const;
 
     std::vector<std::string> installedPackages;
 

@@ -194,7 +194,7 @@ Image rasteriseText(const TextBlock& block) {
     cairo_move_to(canvas, -metricsOf(layout.get()).left, baselineDrop(layout.get()));
     cairo_set_source_rgb(canvas, 1, 1, 1);
     // From cairo's glyph cache, which cairo keeps within bounds: filling every glyph's outline took five times as long,
-    // a few milliseconds for a popup's labels.
+    // a few milliseconds for a screen of a dozen labels.
     pango_cairo_show_layout(canvas, layout.get());
     cairo_destroy(canvas);
     cairo_surface_destroy(surface);

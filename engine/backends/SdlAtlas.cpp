@@ -35,11 +35,9 @@ std::optional<SdlAtlas::Place> SdlAtlas::add(const Image& image, const SDL_Rect&
     const int height = part.h + 2 * kFrame;
     Page* page = nullptr;
     std::optional<SDL_Point> corner;
-    // The spare page stays spare while the others have room.
     for (auto candidate = pages_.begin(); candidate != pages_.end() && !corner; ++candidate) {
         page = &*candidate;
-        if (page != spare_)
-            corner = room(*page, width, height);
+        corner = room(*page, width, height);
     }
     if (!corner) {
         page = newPage();
@@ -54,46 +52,24 @@ std::optional<SdlAtlas::Place> SdlAtlas::add(const Image& image, const SDL_Rect&
 }
 
 void SdlAtlas::release(Page& page) {
-    if (--page.pictures > 0)
-        return;
-    if (spare_) {
-        erase(page);
-    } else {
+    if (--page.pictures == 0)
         page.skyline = {Page::Step{}};
-        spare_ = &page;
-    }
 }
 
-void SdlAtlas::makeSpare() {
-    if (!spare_)
-        spare_ = newPage();
-}
-
-void SdlAtlas::erase(const Page& page) {
-    if (&page == spare_)
-        spare_ = nullptr;
+void SdlAtlas::remove(const Page& page) {
     pages_.remove_if([&](const Page& held) { return &held == &page; });
-}
-
-double SdlAtlas::bytes() const {
-    return kPageBytes * static_cast<double>(pages_.size() - (spare_ ? 1 : 0));
 }
 
 SdlAtlas::Page* SdlAtlas::oldest() {
     Page* found = nullptr;
     for (Page& page : pages_)
-        if (&page != spare_ && (!found || page.lastFrame < found->lastFrame))
+        if (!found || page.lastFrame < found->lastFrame)
             found = &page;
     return found;
 }
 
-void SdlAtlas::clear() {
-    spare_ = nullptr;
-    pages_.clear();
-}
-
-bool SdlAtlas::needsPage(const SDL_Rect& part) const {
-    return !spare_ && std::ranges::none_of(pages_, [&](const Page& page) {
+bool SdlAtlas::hasRoom(const SDL_Rect& part) const {
+    return std::ranges::any_of(pages_, [&](const Page& page) {
         return lowestPlace(page.skyline, part.w + 2 * kFrame, part.h + 2 * kFrame).has_value();
     });
 }
@@ -137,13 +113,12 @@ void SdlAtlas::settle(std::vector<Page::Step>& skyline, SDL_Point place, int wid
 }
 
 SdlAtlas::Page* SdlAtlas::newPage() {
-    if (spare_)
-        return std::exchange(spare_, nullptr);
     Page page;
     page.texture.reset(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageWidth, kPageHeight));
     if (!page.texture)
         return nullptr;
+    ++pagesMade_;
     return &pages_.emplace_back(std::move(page));
 }
 

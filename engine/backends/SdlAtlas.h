@@ -43,25 +43,24 @@ public:
 
     // Large pictures keep textures of their own: they would fill pages fast and gain little.
     static bool takes(const SDL_Rect& part);
-    // Copies the part of the image to a page, with its edge pixels repeated around it, so that filtering at the edges
-    // reads what it would read from a texture of its own. Nothing when no page could be made.
+    // Copies the part of the image to the first page with room, or to a new page, with its edge pixels repeated around
+    // it, so that filtering at the edges reads what it would read from a texture of its own. Nothing when no page could
+    // be made.
     std::optional<Place> add(const Image& image, const SDL_Rect& part);
-    // One picture fewer on the page. A page that loses its last picture is kept, empty, for the next pictures, unless
-    // one is kept already: screens that come and go would otherwise make and free a page each time.
+    // One picture fewer on the page. A page that loses its last picture stays, empty, for the next ones: only `remove`
+    // lets a page go, so that whoever keeps the budget decides.
     void release(Page& page);
-    // Whether the picture would need a page to be made: none has room for it, and none stands empty.
-    bool needsPage(const SDL_Rect& part) const;
-    bool hasSpare() const { return spare_ != nullptr; }
-    // Makes the empty page ahead of need.
-    void makeSpare();
-    void erase(const Page& page);
-    // The least recently drawn page with pictures, if there is one.
+    // Whether a page has room for the picture, so that it needs no new one.
+    bool hasRoom(const SDL_Rect& part) const;
+    // Lets the page go; it must hold no pictures.
+    void remove(const Page& page);
+    // The least recently drawn page, if there is one.
     Page* oldest();
-    // What the pages with pictures hold. The empty page is left out, or a budget would free it at once.
-    double bytes() const;
-    // The pages made and not freed, the empty one among them.
+    // Every page counts, an empty one as much as a full one.
+    double bytes() const { return kPageBytes * static_cast<double>(pages_.size()); }
     std::size_t pageCount() const { return pages_.size(); }
-    void clear();
+    std::size_t pagesMade() const { return pagesMade_; }
+    void clear() { pages_.clear(); }
 
 private:
     // Where a framed picture of that size goes on the page, which then holds it.
@@ -72,7 +71,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::list<Page> pages_;
-    Page* spare_ = nullptr; // one of the pages, with no pictures
+    std::size_t pagesMade_ = 0;
 };
 
 } // namespace engine

@@ -16,7 +16,7 @@ constexpr float kShareOfDesktop = 0.9f;
 class SdlDisplay final : public Display {
 public:
     SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, Size designSize)
-        : window_(window), renderer_(renderer), painter_(renderer, designSize), designSize_(designSize) {}
+        : window_(window), renderer_(renderer), painter_(renderer), designSize_(designSize) {}
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
     ~SdlDisplay() override {

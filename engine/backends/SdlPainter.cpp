@@ -6,13 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace engine {
 namespace {
 
-constexpr double kTextureBudgetBytes = 40e6;
 constexpr float kSeamTolerance = 0.01f;
 
 // The horizontal stripes of the canvas that opaque full-width pictures cover.
@@ -102,8 +100,8 @@ std::optional<DecodedPicture> decoded(const std::string& path) {
 
 } // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, Size screen)
-    : renderer_(renderer), atlas_(renderer), screen_{static_cast<int>(screen.width), static_cast<int>(screen.height)} {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer, double budgetBytes)
+    : renderer_(renderer), budgetBytes_(budgetBytes), atlas_(renderer) {}
 
 void SdlPainter::paint(const DrawList& list, Size targetSize) {
     paintOver(list, targetSize, SDL_ALPHA_OPAQUE);
@@ -133,6 +131,7 @@ SdlPainter::SdlTexture SdlPainter::paintToTexture(const DrawList& list, Uint8 ba
 }
 
 void SdlPainter::paintOver(const DrawList& list, Size targetSize, Uint8 backgroundAlpha) {
+    markDrawn(list);
     const std::vector<Piece> pieces = visiblePieces(list);
     const Transform toPixels{.a = targetSize.width / list.canvas().width,
                              .d = -targetSize.height / list.canvas().height,
@@ -152,12 +151,8 @@ std::vector<SdlPainter::Piece> SdlPainter::visiblePieces(const DrawList& list) {
         const Rect bounds = quad->transform.apply(quad->area);
         const Rect inClip = bounds.intersection(quad->clip);
         const Rect visible = cover.uncovered(inClip);
-        if (visible.empty()) {
-            // What an opaque picture hides shows again when that one goes, as the mine does when a popup closes.
-            if (!inClip.empty() && quad->texture)
-                keepWarm(*quad->texture);
+        if (visible.empty())
             continue;
-        }
         Piece piece{&*quad, quad->texture ? &uploadOf(*quad->texture) : nullptr, quad->source, quad->area};
         if (piece.upload)
             piece.area = mapFlipped(quad->source.intersection(piece.upload->inked), quad->source, quad->area);
@@ -220,24 +215,29 @@ void SdlPainter::drawPiece(const Piece& piece, const Transform& toPixels) {
         SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// Counts as drawn, if it is uploaded, so that the budget evicts other textures first.
-void SdlPainter::keepWarm(const Texture& texture) {
-    const auto found = uploads_.find(&texture);
-    if (found == uploads_.end() || found->second.owner != &texture)
-        return;
-    found->second.lastFrame = frame_;
-    if (SdlAtlas::Page* page = found->second.onPage.page())
-        page->lastFrame = frame_;
+// Before anything is uploaded, so that no upload of this frame takes over a texture that a later quad of it draws.
+// What lies hidden counts too: it shows again as soon as what covers it goes.
+void SdlPainter::markDrawn(const DrawList& list) {
+    for (const Quad& quad : list.quads()) {
+        const auto found = uploads_.find(quad.texture.get());
+        if (found == uploads_.end() || found->second.owner != quad.texture.get())
+            continue;
+        found->second.lastFrame = frame_;
+        if (SdlAtlas::Page* page = found->second.onPage.page())
+            page->lastFrame = frame_;
+    }
 }
 
 const SdlPainter::Upload& SdlPainter::uploadOf(Texture& texture) {
-    Upload& upload = uploads_[&texture];
-    // The entry may be that of a dead texture at the same address.
-    if (upload.owner != &texture) {
-        uploadedThisFrame_ = true;
-        upload = {};
+    // An entry may be that of a dead texture at the same address.
+    if (const auto found = uploads_.find(&texture); found != uploads_.end() && found->second.owner != &texture)
+        uploads_.erase(found);
+    const auto [entry, fresh] = uploads_.try_emplace(&texture);
+    Upload& upload = entry->second;
+    if (fresh) {
         upload.owner = &texture;
         if (const auto* drawing = std::get_if<DrawList>(&texture.source())) {
+            makeRoom(4.0 * texture.size().width * texture.size().height);
             upload.texture = paintToTexture(*drawing, SDL_ALPHA_TRANSPARENT);
             if (upload.texture) {
                 upload.inked = {0, 0, texture.size().width, texture.size().height};
@@ -248,10 +248,12 @@ const SdlPainter::Upload& SdlPainter::uploadOf(Texture& texture) {
             const Image image = rasteriseText(*text);
             uploadImage(image, coverageOf(image), upload, Sharing::OwnTexture);
         } else if (const auto picture = decoded(std::get<Texture::File>(texture.source()).path)) {
-            uploadImage(picture->image, picture->coverage, upload, Sharing::MayShare);
+            const Sharing sharing = texture.isKeptUploaded() ? Sharing::OwnTexture : Sharing::MayShare;
+            uploadImage(picture->image, picture->coverage, upload, sharing);
         } else {
             logOnce("cannot decode " + texture.name());
         }
+        texture.markUploaded(upload.held() != nullptr);
     }
     upload.lastFrame = frame_;
     if (SdlAtlas::Page* page = upload.onPage.page())
@@ -264,15 +266,15 @@ void SdlPainter::uploadImage(const Image& image, const Coverage& coverage, Uploa
     if (SDL_RectEmpty(&part))
         return;
     const bool shares = sharing == Sharing::MayShare && SdlAtlas::takes(part);
-    if (shares && atlas_.needsPage(part))
-        makeRoomForPage();
+    if (shares && !atlas_.hasRoom(part))
+        roomOnPages();
     const std::optional<SdlAtlas::Place> onPage = shares ? atlas_.add(image, part) : std::nullopt;
     if (onPage) {
         upload.onPage = OnPage(atlas_, *onPage->page);
         upload.place = onPage->rect;
         upload.heldSize = {SdlAtlas::kPageWidth, SdlAtlas::kPageHeight};
     } else {
-        upload.texture = staticTexture(part.w, part.h);
+        upload.texture = ownTexture(part.w, part.h);
         if (!upload.texture)
             return;
         upload.reusable = true;
@@ -287,115 +289,105 @@ void SdlPainter::uploadImage(const Image& image, const Coverage& coverage, Uploa
 }
 
 // Fresh texture memory costs a fault for every few kilobytes on a software rasteriser, where overwriting a texture
-// costs only the copy: 4 ms against 1.3 for a picture the size of the screen. So a picture that would go over the
-// budget takes over the texture of the least recently drawn picture of its size, if that was drawn neither in this
-// frame nor in the last.
-SdlPainter::SdlTexture SdlPainter::staticTexture(int width, int height) {
-    const auto sized = [&](SDL_Texture* texture) {
-        int textureWidth = 0;
-        int textureHeight = 0;
-        return SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) == 0 &&
-               textureWidth == width && textureHeight == height;
-    };
-    if (spareScreen_ && sized(spareScreen_.get()))
-        return std::move(spareScreen_);
-    if (bytesHeld() + 4.0 * width * height > kTextureBudgetBytes) {
-        const auto takenOver = [&](const Upload& upload) {
-            return upload.reusable && unusedLately(upload.lastFrame) && upload.owner &&
-                   !upload.owner->isKeptUploaded() && sized(upload.texture.get());
+// costs only the copy: 4 ms against 1.3 for a picture of 720 x 1280. So a texture that would go over the budget takes
+// over the least recently drawn one of its size that may go, and only when there is none is room made for a new one.
+SdlPainter::SdlTexture SdlPainter::ownTexture(int width, int height) {
+    const double bytes = 4.0 * width * height;
+    if (overBudgetWith(bytes)) {
+        const auto sized = [&](const Upload& upload) {
+            return upload.reusable && upload.heldSize.width == static_cast<float>(width) &&
+                   upload.heldSize.height == static_cast<float>(height);
         };
-        constexpr auto kNever = std::numeric_limits<std::uint64_t>::max();
-        const auto unused = std::ranges::min_element(
-            uploads_, {}, [&](const auto& entry) { return takenOver(entry.second) ? entry.second.lastFrame : kNever; });
-        if (unused != uploads_.end() && takenOver(unused->second)) {
+        if (const auto unused = oldestOwnTexture(sized); unused != uploads_.end()) {
             SdlTexture texture = std::move(unused->second.texture);
             uploads_.erase(unused);
             return texture;
         }
+        makeRoom(bytes);
     }
-    return newTexture(width, height);
-}
-
-SdlPainter::SdlTexture SdlPainter::newTexture(int width, int height) {
+    ++texturesMade_;
     return {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
             SDL_DestroyTexture};
 }
 
-// A steady frame, one that uploads nothing, has time for what the next new screen would otherwise make in its first
-// frame: an empty page, then a texture the size of the screen, which a popup's frame is. One a frame, each 3 ms on a
-// software rasteriser, and only while the budget has room for it.
-void SdlPainter::makeAhead() {
-    if (!atlas_.hasSpare()) {
-        if (bytesHeld() + SdlAtlas::kPageBytes <= kTextureBudgetBytes)
-            atlas_.makeSpare();
-    } else if (!spareScreen_ && bytesHeld() + 4.0 * screen_.x * screen_.y <= kTextureBudgetBytes) {
-        spareScreen_ = newTexture(screen_.x, screen_.y);
+// The same for a page, which the atlas then fills anew once its pictures are gone.
+void SdlPainter::roomOnPages() {
+    if (!overBudgetWith(SdlAtlas::kPageBytes))
+        return;
+    if (SdlAtlas::Page* page = atlas_.oldest(); page && page->lastFrame < frame_)
+        evictPictures(*page);
+    else
+        makeRoom(SdlAtlas::kPageBytes);
+}
+
+// Lets the least recently drawn textures go until one of that many bytes fits in the budget, or none may go. Room is
+// made only when it is needed, so that a texture let go is one that no texture of its size could take over.
+void SdlPainter::makeRoom(double bytes) {
+    while (overBudgetWith(bytes) && evictOldest()) {
     }
 }
 
-// Making a page costs more than taking over one that was drawn neither in this frame nor in the last, so a page that
-// would go over the budget is made only when all are in use.
-void SdlPainter::makeRoomForPage() {
-    if (bytesHeld() + SdlAtlas::kPageBytes <= kTextureBudgetBytes)
-        return;
-    if (SdlAtlas::Page* page = atlas_.oldest(); page && unusedLately(page->lastFrame))
-        evictPage(*page);
-}
-
 void SdlPainter::forgetTextures() {
-    spareScreen_.reset();
     uploads_.clear();
     atlas_.clear();
 }
 
-void SdlPainter::evictPage(const SdlAtlas::Page& page) {
-    // The last picture to let go of the page frees it, or leaves it empty for later.
+void SdlPainter::evictPictures(const SdlAtlas::Page& page) {
     std::erase_if(uploads_, [&](const auto& entry) { return entry.second.onPage.page() == &page; });
 }
 
 void SdlPainter::endFrame() {
     std::erase_if(uploads_, [](const auto& entry) { return !entry.second.owner; });
-    while (bytesHeld() > kTextureBudgetBytes && evictOldest()) {
-    }
-    if (!std::exchange(uploadedThisFrame_, false))
-        makeAhead();
     ++frame_;
 }
 
-// The spares count, so that what is held stays within the budget however often they are taken and made again.
+std::size_t SdlPainter::texturesMade() const {
+    return texturesMade_ + atlas_.pagesMade();
+}
+
 double SdlPainter::bytesHeld() const {
-    double bytes = atlas_.bytes() + (atlas_.hasSpare() ? SdlAtlas::kPageBytes : 0) +
-                   (spareScreen_ ? 4.0 * screen_.x * screen_.y : 0);
+    double bytes = atlas_.bytes();
     for (const auto& [texture, upload] : uploads_)
         bytes += upload.bytes();
     return bytes;
 }
 
-// Frees the least recently drawn texture, a page or one of a picture's own that is not kept; false when all were drawn
-// in this frame.
+bool SdlPainter::mayLetGo(const Upload& upload) const {
+    return upload.lastFrame < frame_ && upload.owner && !upload.owner->isKeptUploaded();
+}
+
+// The least recently drawn picture with a texture of its own that fits and may go; the end when there is none.
+template <class Fits>
+SdlPainter::Uploads::iterator SdlPainter::oldestOwnTexture(Fits fits) {
+    auto oldest = uploads_.end();
+    for (auto entry = uploads_.begin(); entry != uploads_.end(); ++entry) {
+        const Upload& upload = entry->second;
+        if (upload.texture && mayLetGo(upload) && fits(upload) &&
+            (oldest == uploads_.end() || upload.lastFrame < oldest->second.lastFrame))
+            oldest = entry;
+    }
+    return oldest;
+}
+
+// Frees the least recently drawn texture that may go, a page or one of a picture's own; false when none may.
 bool SdlPainter::evictOldest() {
-    constexpr auto kNever = std::numeric_limits<std::uint64_t>::max();
-    const auto evictable = [](const Upload& upload) {
-        return upload.texture && upload.owner && !upload.owner->isKeptUploaded();
-    };
-    const auto upload = std::ranges::min_element(
-        uploads_, {}, [&](const auto& entry) { return evictable(entry.second) ? entry.second.lastFrame : kNever; });
-    const bool ownTexture = upload != uploads_.end() && evictable(upload->second);
-    const std::uint64_t uploadFrame = ownTexture ? upload->second.lastFrame : kNever;
+    const auto upload = oldestOwnTexture([](const Upload&) { return true; });
     SdlAtlas::Page* page = atlas_.oldest();
-    const std::uint64_t pageFrame = page ? page->lastFrame : kNever;
-    if (std::min(uploadFrame, pageFrame) >= frame_)
-        return false;
-    if (pageFrame < uploadFrame) {
-        evictPage(*page);
+    const bool pageMayGo = page && page->lastFrame < frame_;
+    if (pageMayGo && (upload == uploads_.end() || page->lastFrame < upload->second.lastFrame)) {
+        evictPictures(*page);
+        atlas_.remove(*page);
         return true;
     }
-    // The next popup's frame will want it.
-    if (!spareScreen_ && upload->second.reusable && upload->second.heldSize.width == static_cast<float>(screen_.x) &&
-        upload->second.heldSize.height == static_cast<float>(screen_.y))
-        spareScreen_ = std::move(upload->second.texture);
+    if (upload == uploads_.end())
+        return false;
     uploads_.erase(upload);
     return true;
+}
+
+SdlPainter::Upload::~Upload() {
+    if (Texture* texture = owner)
+        texture->markUploaded(false);
 }
 
 SDL_Texture* SdlPainter::Upload::held() const {

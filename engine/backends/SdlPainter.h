@@ -13,17 +13,30 @@
 
 namespace engine {
 
+// Which textures it keeps follows four rules, each kept in one place:
+// - the budget: every texture counts, pages and all, and before one is made the least recently drawn go until it fits
+//   (`makeRoom`);
+// - kept pictures, which the game names through Texture::keepUploaded, never go (`mayLetGo`);
+// - everything in a frame's list counts as drawn in it, seen or hidden, before anything is uploaded; nothing drawn in
+//   the frame goes or is overwritten (`markDrawn`, `mayLetGo`);
+// - a texture that would go over the budget takes over the least recently drawn one of its size that may go, rather
+//   than be made (`ownTexture`, `roomOnPages`).
 class SdlPainter {
 public:
-    // The screen's size in pictures' pixels.
-    SdlPainter(SDL_Renderer* renderer, Size screen);
+    static constexpr double kTextureBudgetBytes = 40e6;
+
+    explicit SdlPainter(SDL_Renderer* renderer, double budgetBytes = kTextureBudgetBytes);
 
     // Stretches the list over the current render target, whose size in pixels is given.
     void paint(const DrawList& list, Size targetSize);
     Image paintToImage(const DrawList& list);
-    // Frees the textures of objects that are gone, and the least recently drawn ones beyond the memory budget.
+    // Frees the textures of objects that are gone.
     void endFrame();
     void forgetTextures();
+    // The bytes of every texture held, pages and all.
+    double bytesHeld() const;
+    // Textures made so far, pages among them, where none could be taken over.
+    std::size_t texturesMade() const;
 
 private:
     using SdlTexture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
@@ -47,6 +60,12 @@ private:
     };
 
     struct Upload {
+        Upload() = default;
+        Upload(const Upload&) = delete;
+        Upload& operator=(const Upload&) = delete;
+        // Tells the owner that its pixels are gone, however the upload ends.
+        ~Upload();
+
         Weak<Texture> owner;
         SdlTexture texture{nullptr, SDL_DestroyTexture}; // of its own, or none when it is on a page
         OnPage onPage;
@@ -61,6 +80,7 @@ private:
         SDL_FPoint coordinates(Vec2 texel) const;
         double bytes() const;
     };
+    using Uploads = std::unordered_map<const Texture*, Upload>;
     // A quad that will be drawn, trimmed.
     struct Piece {
         const Quad* quad = nullptr;
@@ -71,34 +91,34 @@ private:
         bool scissored = false;
     };
 
+    void markDrawn(const DrawList& list);
     std::vector<Piece> visiblePieces(const DrawList& list);
     const Upload& uploadOf(Texture& texture);
-    // Texts change often and would leave pages full of holes, so they keep textures of their own.
+    // Texts change often and would leave pages full of holes, so they keep textures of their own; so do kept pictures,
+    // which would keep a whole page from the budget.
     enum class Sharing { MayShare, OwnTexture };
     void uploadImage(const Image& image, const Coverage& coverage, Upload& upload, Sharing sharing);
-    void keepWarm(const Texture& texture);
-    SdlTexture staticTexture(int width, int height);
-    SdlTexture newTexture(int width, int height);
-    void makeAhead();
-    void makeRoomForPage();
+    SdlTexture ownTexture(int width, int height);
+    void roomOnPages();
+    void makeRoom(double bytes);
     SdlTexture paintToTexture(const DrawList& list, Uint8 backgroundAlpha);
     void paintOver(const DrawList& list, Size targetSize, Uint8 backgroundAlpha);
     void drawPiece(const Piece& piece, const Transform& toPixels);
 
-    double bytesHeld() const;
-    // Drawn neither in this frame nor in the last.
-    bool unusedLately(std::uint64_t lastFrame) const { return lastFrame + 1 < frame_; }
+    bool overBudgetWith(double bytes) const { return bytesHeld() + bytes > budgetBytes_; }
+    bool mayLetGo(const Upload& upload) const;
+    template <class Fits>
+    Uploads::iterator oldestOwnTexture(Fits fits);
     bool evictOldest();
-    void evictPage(const SdlAtlas::Page& page);
+    void evictPictures(const SdlAtlas::Page& page);
 
     SDL_Renderer* renderer_;
+    double budgetBytes_;
     // Before the uploads, which hold on to its pages.
     SdlAtlas atlas_;
-    std::unordered_map<const Texture*, Upload> uploads_;
-    SDL_Point screen_;                                    // x across, y up
-    SdlTexture spareScreen_{nullptr, SDL_DestroyTexture}; // made ahead for the next popup's frame
-    bool uploadedThisFrame_ = false;
+    Uploads uploads_;
     std::uint64_t frame_ = 0;
+    std::size_t texturesMade_ = 0;
 };
 
 } // namespace engine

@@ -24,8 +24,8 @@ public:
     // The picture's name; empty for a text or a drawing.
     std::string name() const;
 
-    // A kept picture too large to share a texture stays uploaded beyond the memory budget: for the large pictures that
-    // several screens share, which would otherwise be evicted between them and decoded again on the spot.
+    // A kept picture stays uploaded once drawn, beyond the texture budget: for the large pictures that several screens
+    // share, which would otherwise be evicted between them and decoded again on the spot.
     void keepUploaded() { keptUploaded_ = true; }
     bool isKeptUploaded() const { return keptUploaded_; }
 

@@ -29,8 +29,9 @@ protected:
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr, SDL_DestroyRenderer};
 };
 
-// Popups that come and go must not make and free a page each time; nor may empty pages pile up.
-TEST_F(Atlas, TheFirstPageToEmptyWaitsForTheNextPictures) {
+// A page that loses its pictures stays, counted, until whoever keeps the budget removes it, and takes the next pictures
+// from its top; a full page has no room, so that the budget can be asked before a page is made.
+TEST_F(Atlas, AnEmptiedPageWaitsForTheNextPictures) {
     ASSERT_TRUE(renderer_) << SDL_GetError();
     // Nine framed pictures of a third of the page fill it.
     constexpr int kSide = SdlAtlas::kPageWidth / 3 - 2;
@@ -39,33 +40,32 @@ TEST_F(Atlas, TheFirstPageToEmptyWaitsForTheNextPictures) {
     const SDL_Rect whole{0, 0, kSide, kSide};
     SdlAtlas atlas(renderer_.get());
     std::vector<SdlAtlas::Place> places;
-    for (int index = 0; index <= kPerPage; ++index)
+    places.reserve(kPerPage + 1);
+    for (int index = 0; index < kPerPage; ++index)
         places.push_back(atlas.add(picture, whole).value());
+    EXPECT_FALSE(atlas.hasRoom(whole));
+    places.push_back(atlas.add(picture, whole).value());
     SdlAtlas::Page* first = places.front().page;
     SdlAtlas::Page* second = places.back().page;
     ASSERT_NE(first, second);
-    EXPECT_EQ(atlas.bytes(), 2 * SdlAtlas::kPageBytes);
+    EXPECT_TRUE(atlas.hasRoom(whole));
 
-    // The empty page counts towards no budget, and is not offered for eviction.
     atlas.release(*second);
     EXPECT_EQ(atlas.pageCount(), 2U);
-    EXPECT_EQ(atlas.bytes(), SdlAtlas::kPageBytes);
+    EXPECT_EQ(atlas.bytes(), 2 * SdlAtlas::kPageBytes);
     first->lastFrame = 5;
-    EXPECT_EQ(atlas.oldest(), first);
+    EXPECT_EQ(atlas.oldest(), second);
 
-    // A second page to empty is freed, so that nothing is held on top of the budget but the one page.
     for (int index = 0; index < kPerPage; ++index)
         atlas.release(*first);
-    EXPECT_EQ(atlas.pageCount(), 1U);
-    EXPECT_EQ(atlas.bytes(), 0);
-    EXPECT_EQ(atlas.oldest(), nullptr);
-
-    // The next picture goes to the kept page, from its top.
     const SdlAtlas::Place again = atlas.add(picture, whole).value();
-    EXPECT_EQ(atlas.pageCount(), 1U);
-    EXPECT_EQ(atlas.bytes(), SdlAtlas::kPageBytes);
+    EXPECT_EQ(again.page, first);
     EXPECT_EQ(again.rect.x, places.front().rect.x);
     EXPECT_EQ(again.rect.y, places.front().rect.y);
+
+    atlas.remove(*second);
+    EXPECT_EQ(atlas.pageCount(), 1U);
+    EXPECT_EQ(atlas.oldest(), first);
 }
 
 // Pictures of many heights in no order, as the screens bring them: each rests as low as it goes, none overlaps another

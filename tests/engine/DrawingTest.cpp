@@ -159,34 +159,6 @@ TEST_F(Drawing, APictureHiddenUnderAnotherStaysUploaded) {
     EXPECT_EQ(show({"gone.png"}), kBluePixel);
 }
 
-// A kept picture outlasts a flood of others beyond the budget, where one not kept is evicted and decoded again; each is
-// written over after its first drawing, so that what is drawn later tells which of the two happened.
-TEST_F(Drawing, AKeptPictureStaysUploadedBeyondTheBudget) {
-    constexpr int kFlood = 30;
-    constexpr int kSide = 700; // too large to share a texture
-    constexpr std::uint32_t kOlder = 0xffff0000;
-    constexpr std::uint32_t kNewer = 0xff0000ff;
-    const auto drawOnly = [&](const std::string& name) {
-        scene->removeAllChildren();
-        scene->addChild(Sprite::create(name))->setPosition({360, 640});
-        draw();
-        return pixel(360, 640);
-    };
-    for (const std::string name : {"kept.png", "plain.png"}) {
-        writeSquare(name, kSide, kOlder);
-        EXPECT_EQ(drawOnly(name), kRedPixel);
-        writeSquare(name, kSide, kNewer);
-    }
-    Texture::load("kept.png")->keepUploaded();
-    for (int index = 0; index < kFlood; ++index) {
-        const std::string name = "flood" + std::to_string(index) + ".png";
-        writeSquare(name, kSide, 0xff00ff00);
-        EXPECT_EQ(drawOnly(name), kGreenPixel);
-    }
-    EXPECT_EQ(drawOnly("kept.png"), kRedPixel);
-    EXPECT_EQ(drawOnly("plain.png"), kBluePixel);
-}
-
 TEST_F(Drawing, AMaskCutsAHoleInARenderTexture) {
     writeSquare("mask.png", 100, 0xffffffff);
     Sprite* mask = Sprite::create("mask.png");

@@ -1,5 +1,6 @@
 // The stack of popups, their frames, tabs and tables.
 #include "mine/GravensoleGame.h"
+#include "popups/PopupFamily.h"
 #include "popups/hPopupManager.h"
 #include "shell/hNetworkMessage.h"
 #include "shell/hSound.h"
@@ -43,6 +44,32 @@ TEST_F(PopupManagerTest, EveryPopupOpensCompleteAndClosesByItsButton) {
         EXPECT_EQ(GravensoleGame::getInstance()->bottomPanel->opacity(), engine::kOpaque);
     }
     EXPECT_THAT(engine::files().missingAssets(), IsEmpty());
+}
+
+// Each kind finds its own table and tab button where its family keeps them, and a kind without either is shown safely.
+TEST_F(PopupManagerTest, EveryKindHasATableAndATabOfItsOwnOrNone) {
+    startGame();
+    for (int number = toInt(Kind::Mission); number <= toInt(Kind::Purification); ++number)
+        open(static_cast<Kind>(number));
+    std::set<const engine::Node*> seen;
+    for (int number = 0; number < kPopupKindCount; ++number) {
+        const auto kind = static_cast<Kind>(number);
+        SCOPED_TRACE(number);
+        popups().setViewTable(kind);
+        const PopupFamily* family = familyOf(kind);
+        const bool listed = family && kind != Kind::Option && kind != Kind::ShopPackage;
+        ASSERT_EQ(popups().getTable(kind) != nullptr, listed);
+        if (listed) {
+            EXPECT_EQ(popups().getTable(kind)->userData<Kind>(), kind);
+            EXPECT_EQ(popups().getTable(kind)->parent(), (popups().*family->frame).get());
+            EXPECT_TRUE(seen.insert(popups().getTable(kind)).second) << "a table shared with another kind";
+        }
+        const bool tabbed = family && family->tabBar;
+        ASSERT_EQ(popups().getTab(kind) != nullptr, tabbed);
+        if (tabbed) {
+            EXPECT_TRUE(seen.insert(popups().getTab(kind)).second) << "a tab shared with another kind";
+        }
+    }
 }
 
 TEST_F(PopupManagerTest, TabsSwapTheTableAndAreRemembered) {

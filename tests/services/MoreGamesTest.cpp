@@ -1,5 +1,8 @@
 #include "engine/platform/Files.h"
 #include "mainscreen/HudIds.h"
+#include "mine/GravensoleGame.h"
+#include "mine/ScreensAhead.h"
+#include "popups/PopupFamily.h"
 #include "services/MoreScene.h"
 #include "services/Services.h"
 #include "shell/GameExitLayer.h"
@@ -284,6 +287,24 @@ TEST_F(MoreGames, ADeadSilentOrHostileServerChangesNothingForThePlayer) {
             EXPECT_FALSE(std::filesystem::exists(dataDirectory.file(kept))) << kept;
     }
     EXPECT_TRUE(std::filesystem::exists(dataDirectory.file(cached("icon7")))) << "the sound pictures are kept";
+}
+
+// The list may arrive at any moment of play; its pictures join what the mine expects, rather than replace it.
+TEST_F(MoreGames, ItsPicturesJoinTheMinesWishWhenTheListArrives) {
+    const ScreensAhead* ahead = nullptr;
+    for (const auto& child : GravensoleGame::getInstance()->children())
+        if (const auto* found = dynamic_cast<const ScreensAhead*>(child.get()))
+            ahead = found;
+    ASSERT_TRUE(ahead);
+    ASSERT_TRUE(ahead->asked());
+    EXPECT_FALSE(ahead->asked()->moreGamesReady);
+    connect();
+    driver.wait(0.1);
+    ASSERT_TRUE(ahead->asked());
+    EXPECT_TRUE(ahead->asked()->moreGamesReady) << "the mine asked again once the list was ready";
+    const std::vector<std::string> wish = likelyPictures(*ahead->asked());
+    EXPECT_THAT(wish, testing::Contains(dataDirectory.file(cached("icon3"))));
+    EXPECT_THAT(wish, testing::Contains(familyOf(_popupKind::DrillHead)->look.background));
 }
 
 TEST_F(MoreGames, AReturnAfterAnAbsenceLeavesItForTheMine) {

@@ -3,6 +3,7 @@
 #include "MyUtil/NumberFormat.h"
 #include "MyUtil/Pictures.h"
 #include "mainscreen/GameUI.h"
+#include "popups/ScreenPictures.h"
 #include "popups/bonus/CardPictures.h"
 #include "shell/hSound.h"
 #include "state/hGameControl.h"
@@ -51,7 +52,7 @@ BoxPresentation::BoxPresentation(_actionKind kind, std::vector<BonusCard> cards)
 
 void BoxPresentation::openBox(bool royal) {
     playEffect(Sound::BoxOpening);
-    Skeleton* box = addSkeleton(this, "spine/bonus_box", kOrigin);
+    Skeleton* box = addSkeleton(this, kBoxPictures.box, kOrigin);
     box->setSkin(royal ? "box_royal" : "box_normal");
     box->setAnimation((isSingle() ? kSingleStaging : kMultipleStaging).animation, false);
     box->setTimeScale(kBoxTimeScale);
@@ -68,7 +69,7 @@ void BoxPresentation::addControls(_actionKind kind) {
     controls->setVisible(false);
     controls->runAction(act::sequence(act::delay(staging.controlsDelay), act::show()));
 
-    std::vector buttons{makeButton(kTickButtonPicture, HudButton::CloseBox)};
+    std::vector buttons{makeButton(kBoxPictures.close, HudButton::CloseBox)};
     // Cards that were traded for cannot be bought again from here.
     if (const auto* offer = std::ranges::find(kBoxOffers, kind, &BoxOffer::action); offer != kBoxOffers.end()) {
         MenuItem* again = buttons.emplace_back(makeButton(boxButtonPicture(kind), offer->button));
@@ -76,8 +77,8 @@ void BoxPresentation::addControls(_actionKind kind) {
         setButtonUsable(again, isBoxOnOffer(*offer));
 
         const hGameControl& game = *hGameControl::getInstance();
-        addBalance(controls, kRubyPanelPicture, 50.4f, rubyCounterText(game.ruby, game.ruby));
-        addBalance(controls, kKeyPanelPicture, 266.4f, getReduceWord(game.bonusKey));
+        addBalance(controls, kBoxPictures.rubyPanel, 50.4f, rubyCounterText(game.ruby, game.ruby));
+        addBalance(controls, kBoxPictures.keyPanel, 266.4f, getReduceWord(game.bonusKey));
     }
     addButtonRow(controls, buttons, 55, {0, staging.buttonsY});
 }
@@ -86,7 +87,7 @@ void BoxPresentation::dealCards() {
     const Staging& staging = isSingle() ? kSingleStaging : kMultipleStaging;
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         const Vec2 place = isSingle() ? kSingleCardPlace : kCardPlaces.at(i);
-        Sprite* face = addPicture(this, "game/popup/ingame_img_bonuscard_back.webp", place - kScreen.centre());
+        Sprite* face = addPicture(this, kBoxPictures.cardBack, place - kScreen.centre());
         face->setScale(0.01f);
         face->runAction(act::sequence(act::scaleTo(staging.growSeconds, 1), act::scaleTo(staging.turnSeconds, -0.2f, 1),
                                       act::call([face, card = cards_[i]] { GameUI::setBonusBox(face, card); }),

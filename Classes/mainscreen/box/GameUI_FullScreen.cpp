@@ -3,6 +3,7 @@
 
 #include "mainscreen/box/BoxPresentation.h"
 #include "popups/DialogParts.h"
+#include "popups/ScreenPictures.h"
 #include "popups/bonus/CardPictures.h"
 #include "popups/hPopupManager.h"
 #include "state/CardDeals.h"
@@ -16,8 +17,8 @@ constexpr int kOddsDimming = 150;
 constexpr int kResourceInfoDimming = 200;
 
 void showBoxOdds(Node* screen) {
-    const ModalPanel odds = addModalPanel(screen, "game/popup/ingame_img_bonusbox_probability.webp", kOddsDimming,
-                                          MainZ::BoxPresentation, MainTag::BoxPresentation);
+    const ModalPanel odds =
+        addModalPanel(screen, kBonusPictures.odds, kOddsDimming, MainZ::BoxPresentation, MainTag::BoxPresentation);
     odds.closeOnTapOutside();
     const TextStyle heading{.fitWidth = 0.38f * odds.panel->width()};
     addLabel(odds.panel, Text::NormalBox, at(0.36f, 0.66f), heading);
@@ -25,7 +26,7 @@ void showBoxOdds(Node* screen) {
 }
 
 void showResourceInfo(Node* screen) {
-    const ModalPanel info = addModalPanel(screen, "game/popup/popup_img_resource_info.webp", kResourceInfoDimming,
+    const ModalPanel info = addModalPanel(screen, kResourcePanelPictures.guide, kResourceInfoDimming,
                                           MainZ::ResourceInfo, MainTag::ResourceInfo);
     info.closeOnTapOutside();
     info.addCloseButton(at(0.93f, 0.965f));
@@ -57,7 +58,7 @@ void GameUI::setBonusBox(Sprite* face, BonusCard card) {
     face->setPicture(cardFacePicture(card));
     addPicture(face, cardStarsPicture(card), at(0.5f, 0.92f));
     addCardMotif(face, card, 0.583f);
-    addPicture(face, "game/popup/ingame_txt_bonuscard_bp.webp", at(0.3f, kPointsY));
+    addPicture(face, kBoxPictures.pointsWord, at(0.3f, kPointsY));
     addDigits(face, Digits::Small, std::to_string(points), at(0.7f, kPointsY).plus(0, -3), {.scale = 1.2f});
 }
 

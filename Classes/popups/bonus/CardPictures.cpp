@@ -17,8 +17,20 @@ std::string cardStarsPicture(BonusCard card) {
     return fmt::format("game/popup/ingame_img_bonuscard_star_{}.webp", hGameData::getCardClass(card));
 }
 
+std::string cardPlatePicture(BonusCard card) {
+    return fmt::format("game/popup/ingame_img_bonuscard_{}_bg.webp", hGameData::getCardClass(card));
+}
+
+std::string cardMotifPicture(BonusCard card) {
+    return fmt::format("game/popup/ingame_img_bonusinfo_{:02}.webp", toInt(card));
+}
+
+std::vector<std::string> cardPictures(BonusCard card) {
+    return {cardFacePicture(card), cardStarsPicture(card), cardPlatePicture(card), cardMotifPicture(card)};
+}
+
 void addCardMotif(Node* face, BonusCard card, float pictureHeight) {
-    addPicture(face, fmt::format("game/popup/ingame_img_bonusinfo_{:02}.webp", toInt(card)), at(0.5f, pictureHeight));
+    addPicture(face, cardMotifPicture(card), at(0.5f, pictureHeight));
     // Shrunk by whole points.
     constexpr float kWholeSizes = 1;
     Label* name = addLabel(face, hPopupManager::getUpgreadText(card), at(0.5f, 0.26f), {.size = 21, .color = kBlack});
@@ -31,4 +43,12 @@ std::string boxButtonPicture(_actionKind box) {
 
 bool isBoxOnOffer(const BoxOffer& offer) {
     return canAfford(offer.keys > 0 ? Price::keys(offer.keys) : Price::rubies(offer.rubies));
+}
+
+std::vector<std::string> boxButtonPictures() {
+    std::vector<std::string> names;
+    for (const auto box :
+         {_actionKind::NormalBox, _actionKind::NormalBoxes, _actionKind::RoyalBox, _actionKind::RoyalBoxes})
+        names.push_back(boxButtonPicture(box));
+    return names;
 }

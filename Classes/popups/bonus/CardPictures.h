@@ -8,15 +8,18 @@
 enum class _actionKind;
 struct BoxOffer;
 
-// The small card that stands for "copies".
-inline constexpr const char* kCopiesIcon = "game/popup/ingame_img_bonuscard_gageicon.webp";
-
 std::string cardFacePicture(BonusCard card);
 std::string cardStarsPicture(BonusCard card);
+// The plate under the card's level, and the card's own picture.
+std::string cardPlatePicture(BonusCard card);
+std::string cardMotifPicture(BonusCard card);
+// All that a card shows in the list, in a dialog or dealt from a box.
+std::vector<std::string> cardPictures(BonusCard card);
 // The card's picture, at that share of the face's height, and its name.
 void addCardMotif(engine::Node* face, BonusCard card, float pictureHeight);
 
 // For the four bought boxes.
 std::string boxButtonPicture(_actionKind box);
+std::vector<std::string> boxButtonPictures();
 // A box that takes keys asks only for those: a player who lacks its rubies is shown the shop.
 bool isBoxOnOffer(const BoxOffer& offer);

@@ -1,6 +1,7 @@
 #include "popups/bonus/bonusCardImg.h"
 
 #include "MyUtil/MYGauge.h"
+#include "popups/ScreenPictures.h"
 #include "popups/bonus/CardPictures.h"
 #include "popups/hPopupManager.h"
 #include "state/CardDeals.h"
@@ -35,13 +36,12 @@ std::string effectText(float effect) {
 }
 
 void markAsReady(MYGauge* gauge, bool atTopLevel) {
-    Sprite* glow =
-        addPicture(gauge, "game/popup/ingame_img_bonuscard_levelup_light.webp", kOrigin, CardZ::Glow, CardTag::Glow);
+    Sprite* glow = addPicture(gauge, kBonusPictures.glow, kOrigin, CardZ::Glow, CardTag::Glow);
     glow->runAction(act::forever(act::sequence(act::fadeTo(0.5, 100), act::fadeTo(0.7, kOpaque))));
 
     const Place end{0.37f * glow->width(), 3};
     if (atTopLevel)
-        addPicture(gauge, "game/ingame_img_bonus_changeicon.webp", end, 0, CardTag::ReadyMark)
+        addPicture(gauge, kBonusPictures.readyMark, end, 0, CardTag::ReadyMark)
             ->runAction(act::forever(act::rotateBy(0.5, -60)));
     else
         addSkeleton(gauge, "spine/bonus_levelup", end, 0, CardTag::ReadyMark)->setAnimation("animation", true);
@@ -108,9 +108,7 @@ void bonusCardImg::setExchangeInfo() {
 }
 
 Sprite* bonusCardImg::addClassAndMotif() {
-    const int cardClass = hGameData::getCardClass(cardIndex);
-    Sprite* plate = addPicture(cardSprite, fmt::format("game/popup/ingame_img_bonuscard_{}_bg.webp", cardClass),
-                               at(0.29f, kHeaderHeight));
+    Sprite* plate = addPicture(cardSprite, cardPlatePicture(cardIndex), at(0.29f, kHeaderHeight));
     addPicture(cardSprite, cardStarsPicture(cardIndex), at(0.73f, kHeaderHeight));
     addCardMotif(cardSprite, cardIndex, 0.57f);
     return plate;
@@ -118,17 +116,16 @@ Sprite* bonusCardImg::addClassAndMotif() {
 
 void bonusCardImg::addLevel(Sprite* plate, int level, Color color) {
     if (level >= hGameData::getMAXLv(cardIndex)) {
-        addPicture(plate, "game/popup/ingame_txt_bonuscard_max.webp", at(0.25f, 0.45f))->setColor(color);
+        addPicture(plate, kBonusPictures.maxWord, at(0.25f, 0.45f))->setColor(color);
         return;
     }
-    addPicture(plate, "game/popup/ingame_txt_bonuscard_lv.webp", at(0.2f, 0.45f))->setColor(color);
+    addPicture(plate, kBonusPictures.levelWord, at(0.2f, 0.45f))->setColor(color);
     levelLabel = addDigits(plate, Digits::Small, std::to_string(level), at(0.4f, 0.45f).plus(0, -2),
                            {.scale = 0.9f, .color = color, .anchor = kAnchorLeft});
 }
 
 void bonusCardImg::addGauge() {
-    MYGauge* gauge = MYGauge::createwithFileName("game/popup/ingame_img_bonuscard_gage0.webp",
-                                                 "game/popup/ingame_img_bonuscard_gage1.webp", kFullGauge, true);
+    MYGauge* gauge = MYGauge::createwithFileName(kBonusPictures.gaugeEmpty, kBonusPictures.gaugeFull, kFullGauge, true);
     cardGauge = addAt(cardSprite, gauge, at(0.5f, -0.09f));
     const float share =
         static_cast<float>(recordOf(cardIndex).count) / static_cast<float>(hGameData::getBonusNeedCards(cardIndex));
@@ -136,7 +133,7 @@ void bonusCardImg::addGauge() {
     MYLabelPerChar* copies = MYLabelPerChar::create(copiesText(cardIndex), Digits::Small);
     copies->setScale(0.95f);
     gauge->setLabel(copies);
-    addPicture(gauge, kCopiesIcon, at(-0.4f, 0));
+    addPicture(gauge, kBonusPictures.copies, at(-0.4f, 0));
     if (!hasCopiesToSpend(cardIndex))
         return;
 

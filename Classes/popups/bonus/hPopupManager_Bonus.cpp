@@ -3,6 +3,7 @@
 
 #include "MyUtil/Pictures.h"
 #include "mainscreen/HudIds.h"
+#include "popups/ScreenPictures.h"
 #include "popups/bonus/CardPictures.h"
 #include "popups/bonus/bonusCardImg.h"
 #include "state/hGameControl.h"
@@ -22,13 +23,13 @@ struct BoxPanel {
     std::array<BoxOffer, 2> offers;
 };
 
-constexpr BoxPanel kNormalBox{"game/popup/ingame_img_bonusbox_normal.webp",
+constexpr BoxPanel kNormalBox{kBonusPictures.normalBox,
                               Text::NormalBox,
                               PopupTag::NormalBoxPanel,
                               0.26f,
                               {PopupButton::BuyNormalBox, PopupButton::BuyNormalBoxes},
                               {kBoxOffers[0], kBoxOffers[1]}};
-constexpr BoxPanel kRoyalBox{"game/popup/ingame_img_bonusbox_special.webp",
+constexpr BoxPanel kRoyalBox{kBonusPictures.royalBox,
                              Text::RoyalBox,
                              PopupTag::RoyalBoxPanel,
                              0.74f,
@@ -47,11 +48,9 @@ std::array<Weak<MenuItem>, 2> addBoxPanel(hPopupManager& popups, const BoxPanel&
 }
 
 Sprite* addTradePanel(hPopupManager& popups) {
-    Sprite* panel = addPicture(popups.bonusFrame, "game/popup/ingame_img_bonuspointtrade_panel.webp", at(0.5f, 0.142f),
-                               kTradePanelZ);
+    Sprite* panel = addPicture(popups.bonusFrame, kBonusPictures.tradePanel, at(0.5f, 0.142f), kTradePanelZ);
     addDigits(panel, Digits::Small, "", at(0.53f, 0.48f), {.scale = 1.2f}, 0, PopupTag::BonusPoints);
-    MenuItem* trade =
-        addButton(panel, "game/popup/ingame_btb_bonuspointtrade.webp", PopupButton::Trade, at(0.83f, 0.49f));
+    MenuItem* trade = addButton(panel, kBonusPictures.tradeButton, PopupButton::Trade, at(0.83f, 0.49f));
     popups.addCaption(trade, Text::Trade, kCentre, {.size = 34, .color = kBlack, .fitWidth = 0.9f * trade->width()});
     return panel;
 }

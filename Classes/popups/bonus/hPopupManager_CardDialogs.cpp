@@ -6,6 +6,7 @@
 #include "mine/GravensoleGame.h"
 #include "popups/DialogParts.h"
 #include "popups/Price.h"
+#include "popups/ScreenPictures.h"
 #include "popups/bonus/CardPictures.h"
 #include "popups/bonus/bonusCardImg.h"
 #include "state/CardDeals.h"
@@ -19,7 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr int kDimming = 200;
-constexpr const char* kArrowPicture = "game/popup/ingame_img_bonus_lvup_arrow.webp";
 constexpr int kLeastRubyPictures = 5;
 
 Sprite* openCardDialog(hPopupManager& popups, const std::string& picture) {
@@ -36,7 +36,7 @@ MenuItem* addConfirmButton(Node* panel) {
 // Three arrows that light up one after another, around the given fractions of the panel.
 void addRunningArrows(Node* panel, float x, float y) {
     for (const float step : {0.0f, 1.0f, 2.0f}) {
-        Sprite* arrow = addPicture(panel, kArrowPicture, at(x + 0.05f * (step - 1), y));
+        Sprite* arrow = addPicture(panel, kBonusPictures.arrow, at(x + 0.05f * (step - 1), y));
         arrow->setOpacity(0);
         arrow->runAfter(0.2 * step, [arrow] {
             arrow->runAction(act::forever(act::sequence(act::fadeIn(0.4), act::fadeOut(0.4))));
@@ -63,10 +63,10 @@ void buyLevel(MenuItem* button, const Weak<bonusCardImg>& listCard, bonusCardImg
 
 void addExchangeRate(Node* panel, const CardExchange& exchange) {
     constexpr float kY = 0.8f;
-    addPicture(panel, "game/game_img_slidepannelbg.webp", at(0.5f, kY))->setScale({1.15f, 0.5f});
-    addPicture(panel, kCopiesIcon, at(0.35f, kY));
+    addPicture(panel, kBonusPictures.slide, at(0.5f, kY))->setScale({1.15f, 0.5f});
+    addPicture(panel, kBonusPictures.copies, at(0.35f, kY));
     addDigits(panel, Digits::Small, std::to_string(exchange.copiesEach), at(0.42f, kY));
-    addPicture(panel, kArrowPicture, at(0.5f, kY))->setScale(0.5f);
+    addPicture(panel, kBonusPictures.arrow, at(0.5f, kY))->setScale(0.5f);
     addPicture(panel, kSmallRubyPicture, at(0.58f, kY));
     addDigits(panel, Digits::Small, std::to_string(exchange.rubiesEach), at(0.65f, kY));
 }
@@ -84,26 +84,25 @@ void exchangeCopies(BonusCard card) {
 // A card icon and "1", or "10+1".
 void addTradeCaption(MenuItem* button, DealSize size) {
     const bool single = size == DealSize::Single;
-    Sprite* icon = addPicture(button, kCopiesIcon, at(single ? 0.42f : 0.33f, 0.48f));
+    Sprite* icon = addPicture(button, kBonusPictures.copies, at(single ? 0.42f : 0.33f, 0.48f));
     icon->setScale(1.2f);
     const auto addDigit = [icon](const char* name, float iconWidths, bool free) {
-        Sprite* digit = addPicture(icon, fmt::format("num/snum_{}.webp", name), at(iconWidths, 0.5f));
+        Sprite* digit = addPicture(icon, name, at(iconWidths, 0.5f));
         digit->setScale(free ? 0.9f : 1.2f);
         digit->setColor(free ? Color{255, 195, 100} : kWhite);
     };
-    addDigit("1", single ? 1.8f : 1.7f, false);
+    addDigit(kBonusPictures.digitOne, single ? 1.8f : 1.7f, false);
     if (single)
         return;
-    addDigit("0", 2.5f, false);
-    addDigit("plus", 3.4f, true);
-    addDigit("1", 4, true);
+    addDigit(kBonusPictures.digitZero, 2.5f, false);
+    addDigit(kBonusPictures.digitPlus, 3.4f, true);
+    addDigit(kBonusPictures.digitOne, 4, true);
 }
 
 MenuItem* makeTradeButton(int cardClass, DealSize size) {
     const bool affordable = hGameControl::getInstance()->bonusPoint >= tradePrice(cardClass, size);
-    MenuItem* button = makeButton(affordable ? "game/popup/ingame_btb_bonuspointtrade.webp"
-                                             : "game/popup/ingame_btn_bonuspointtrade_gray.webp",
-                                  kLockedButton);
+    MenuItem* button =
+        makeButton(affordable ? kBonusPictures.tradeButton : kBonusPictures.tradeButtonOff, kLockedButton);
     button->setEnabled(affordable);
     button->setCallback([cardClass, size](MenuItem*) {
         GravensoleGame::getInstance()->setFullScreenAction(
@@ -119,7 +118,7 @@ void addTradeOffer(Node* panel, int cardClass) {
     const int row = cardClass / kColumns;
     const Place place =
         at(0.815f - 0.315f * static_cast<float>(cardClass % kColumns), 0.24f + 0.43f * static_cast<float>(row));
-    Sprite* offer = addPicture(panel, fmt::format("game/popup/ingame_img_bonuspoint_{}.webp", cardClass), place);
+    Sprite* offer = addPicture(panel, numberedPicture(kTradeOfferStem, cardClass), place);
     addDigits(offer, Digits::Small, std::to_string(cardChangeNeedBP.at(static_cast<std::size_t>(cardClass))),
               at(0.55f, 0.645f), {.scale = 1.2f});
     addButtonColumn(offer,
@@ -131,7 +130,7 @@ void addTradeOffer(Node* panel, int cardClass) {
 
 void hPopupManager::setUpgreadPopup(bonusCardImg* listCard, BonusCard card) {
     constexpr float kCardsY = 0.56f;
-    Sprite* panel = openCardDialog(*this, "game/popup/ingame_img_bonus_lvup_panel.webp");
+    Sprite* panel = openCardDialog(*this, kBonusPictures.levelUpPanel);
     addAt(panel, bonusCardImg::createBonusCardImg(card, false, false), at(0.23f, kCardsY));
     addRunningArrows(panel, 0.5f, kCardsY);
     bonusCardImg* nextCard = addAt(panel, bonusCardImg::createBonusCardImg(card, false, true), at(0.77f, kCardsY));
@@ -153,7 +152,7 @@ void hPopupManager::reopenLevelUp(bonusCardImg* listCard, BonusCard card) {
 void hPopupManager::setBonusCardToRubyPopup(bonusCardImg* listCard, BonusCard card) {
     constexpr float kCardY = 0.52f;
     const CardExchange exchange = exchangeFor(card);
-    Sprite* panel = openCardDialog(*this, "game/popup/ingame_img_bonus_change_panel.webp");
+    Sprite* panel = openCardDialog(*this, kBonusPictures.exchangePanel);
     addExchangeRate(panel, exchange);
     addAt(panel, bonusCardImg::createBonusCardImg_Exchange(card), at(0.23f, kCardY));
     addRunningArrows(panel, 0.53f, kCardY);
@@ -172,8 +171,8 @@ void hPopupManager::setBonusCardToRubyPopup(bonusCardImg* listCard, BonusCard ca
 }
 
 void hPopupManager::setCardChangePopup() {
-    const ModalPanel dialog = addModalPanel(this, "game/popup/ingame_img_bonuspoint_panel.webp", kDimming,
-                                            bonusFrame->zOrder(), PopupTag::TradeDialog);
+    const ModalPanel dialog =
+        addModalPanel(this, kBonusPictures.tradeDialog, kDimming, bonusFrame->zOrder(), PopupTag::TradeDialog);
     dialog.closeOnTapOutside();
     tradePointLabel = addDigits(dialog.panel, Digits::Small, std::to_string(hGameControl::getInstance()->bonusPoint),
                                 at(0.78f, 0.94f), {.scale = 1.2f}, 0, PopupTag::BonusPoints);

@@ -3,6 +3,7 @@
 #include "MyUtil/NumberFormat.h"
 #include "MyUtil/Pictures.h"
 #include "engine/skeleton/Skeleton.h"
+#include "popups/ScreenPictures.h"
 #include "state/Saturate.h"
 #include "state/hGameControl.h"
 
@@ -29,11 +30,11 @@ void addTooltipLine(Node* tooltip, int line, float percent, const std::string& n
     constexpr Color kLoss{243, 43, 81};
     const float y = 0.85f - 0.23f * static_cast<float>(line);
     if (percent == 0) {
-        addPicture(tooltip, "num/num_minus.webp", at(0.6f, y));
+        addPicture(tooltip, kInfoPanelPictures.unchanged, at(0.6f, y));
         return;
     }
     const bool gain = percent > 0;
-    addPicture(tooltip, gain ? "num/snum_plus.webp" : "num/snum_minus.webp", at(0.4f, y))
+    addPicture(tooltip, gain ? kInfoPanelPictures.gain : kInfoPanelPictures.loss, at(0.4f, y))
         ->setColor(gain ? kGain : kLoss);
     addDigits(tooltip, Digits::Small, number + "%", at(0.4f, y).plus(15, 0), {.scale = 0.8f, .anchor = kAnchorLeft});
 }
@@ -47,7 +48,7 @@ void addTooltipLines(Sprite* tooltip, const BonusPercents& percents) {
 }
 
 Sprite* makeTooltip(const BonusPercents& percents) {
-    Sprite* tooltip = makePicture("game/popup/ingame_img_specpopup.webp");
+    Sprite* tooltip = makePicture(kInfoPanelPictures.breakdown);
     tooltip->setAnchor({0.87f, -0.1f});
     tooltip->setScale(kTooltipClosed);
     addTooltipLines(tooltip, percents);
@@ -57,7 +58,7 @@ Sprite* makeTooltip(const BonusPercents& percents) {
 } // namespace
 
 Sprite* addPictureBox(Node* parent, const std::string& background) {
-    Sprite* panel = addPicture(parent, "game/popup/popup_img_infopanelimg.webp", at(0.26f, kPanelY));
+    Sprite* panel = addPicture(parent, kInfoPanelPictures.pictureFrame, at(0.26f, kPanelY));
     return addPicture(panel, background, at(0.5f, 0.6f));
 }
 
@@ -67,14 +68,14 @@ MYLabelPerChar* addTotal(Node* panel, const InfoDesign& design) {
     addPicture(panel, design.icon, at(0.15f, 0.1f));
     MYLabelPerChar* total =
         addDigits(panel, Digits::Small, "", at(0.75f, 0.1f), {.scale = 1.45f, .anchor = kAnchorRight});
-    addButton(total, kInfoButtonPicture, design.specButton, kBesideTotal);
+    addButton(total, kInfoPanelPictures.breakdownButton, design.specButton, kBesideTotal);
     return total;
 }
 
 std::array<MYLabelPerChar*, kInfoLineCount> addLines(Node* frame, hPopupManager& popups, const InfoDesign& design) {
     constexpr std::array kTitleY{0.92f, 0.6f, 0.27f};
     constexpr std::array kValueY{0.76f, 0.44f, 0.09f};
-    Sprite* panel = addPicture(frame, "game/popup/popup_img_infopanelline3.webp", at(0.74f, kPanelY));
+    Sprite* panel = addPicture(frame, kInfoPanelPictures.lines, at(0.74f, kPanelY));
     std::array<MYLabelPerChar*, kInfoLineCount> lines{};
     for (int line = 0; line < kInfoLineCount; ++line) {
         popups.addCaption(panel, design.titles[line], at(0.5f, kTitleY[line]),
@@ -87,7 +88,7 @@ std::array<MYLabelPerChar*, kInfoLineCount> addLines(Node* frame, hPopupManager&
 } // namespace
 
 InfoParts addInfoPanels(Node* frame, hPopupManager& popups, const InfoDesign& design) {
-    Sprite* picture = addPictureBox(frame, "game/popup/popup_img_unitbg.webp");
+    Sprite* picture = addPictureBox(frame, kInfoPanelPictures.pictureBox);
     return {picture, addTotal(picture->parent(), design), addLines(frame, popups, design)};
 }
 

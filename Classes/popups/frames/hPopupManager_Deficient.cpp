@@ -3,6 +3,7 @@
 #include "MyUtil/Pictures.h"
 #include "mainscreen/GameUI.h"
 #include "popups/Price.h"
+#include "popups/ScreenPictures.h"
 #include "popups/hPopupManager.h"
 #include "shell/hSound.h"
 #include "state/Saturate.h"
@@ -53,10 +54,10 @@ void hPopupManager::setDeficientPopup(const _costRelevant& cost) {
     removeDeficientPopup();
     Node* popup = host->addChild(make<Node>(), kAboveTables, PopupTag::Deficient);
     addDimmer(popup, kDimming);
-    deficientPanel = addPicture(popup, "game/popup/popup_img_resourcebuy.webp", kScreen.centre());
-    addButton(deficientPanel, kCloseButtonPicture, PopupButton::CloseDeficient, at(0.945f, 0.91f));
+    deficientPanel = addPicture(popup, kDeficientPictures.panel, kScreen.centre());
+    addButton(deficientPanel, kDeficientPictures.close, PopupButton::CloseDeficient, at(0.945f, 0.91f));
     deficientRubyLabel = addDigits(deficientPanel, Digits::Small, "", at(0.63f, 0.9f), {.anchor = kAnchorRight});
-    addButton(deficientPanel, kAddMoneyButtonPicture, PopupButton::AddRubies, at(0.685f, 0.9f));
+    addButton(deficientPanel, kDeficientPictures.addRubies, PopupButton::AddRubies, at(0.685f, 0.9f));
     showDeficientRubies();
     deficientRows = {};
     for (int column = 0; column < kCostResourceCount; ++column)
@@ -82,7 +83,7 @@ void hPopupManager::addDeficientColumn(int column, _resourceKind resource, int64
     const int64_t owned = storedUnits(resource);
     MYLabelPerChar* ownedLabel =
         addDigits(deficientPanel, Digits::Small, getReduceWord(owned), slash.plus(-kFromSlash, 0));
-    addPicture(deficientPanel, "num/snum_slash.webp", slash);
+    addPicture(deficientPanel, kDeficientPictures.slash, slash);
     addDigits(deficientPanel, Digits::Small, getReduceWord(needed), slash.plus(kFromSlash, 0));
     if (owned >= needed)
         return;
@@ -94,12 +95,12 @@ void hPopupManager::addDeficientColumn(int column, _resourceKind resource, int64
 
 void hPopupManager::addDeficientBuyButton(int column) {
     deficientRow& row = deficientRows[column];
-    MenuItem* buy =
-        addButton(deficientPanel, kPriceButtonPicture, kLockedButton, inColumn(column, 0.18f), 0, buyButtonTag(column));
+    MenuItem* buy = addButton(deficientPanel, kDeficientPictures.buyButton, kLockedButton, inColumn(column, 0.18f), 0,
+                              buyButtonTag(column));
     row.buyButton = buy;
     buy->setCallback([this, column](MenuItem* button) { needRSSButtonCallback(button, column); });
     addDigits(buy, Digits::Small, "+ " + getReduceWord(row.missing), at(0.5f, 0.75f), {}, 0, PopupTag::MissingAmount);
-    addPicture(buy, kSmallRubyPicture, at(kRubyIconX, kPriceY));
+    addPicture(buy, kDeficientPictures.ruby, at(kRubyIconX, kPriceY));
     addDigits(buy, Digits::Small, getCipher_asLong(row.rubyPrice), at(0.62f, kPriceY), {}, 0, PopupTag::MissingPrice);
 }
 
@@ -148,7 +149,7 @@ void hPopupManager::fadeAwayDeficientButton(MenuItem* button) {
     constexpr double kFlashSeconds = 0.3;
     constexpr float kFadeSeconds = 0.5f;
     const Vec2 ruby = deficientPanel->toLocal(button->toWorld(button->size().at(kRubyIconX, kPriceY)));
-    addPicture(deficientPanel, kSmallRubyPicture, ruby)
+    addPicture(deficientPanel, kDeficientPictures.ruby, ruby)
         ->runAction(act::together(act::scaleTo(kFlashSeconds, 2), act::fadeOut(kFlashSeconds)));
 
     button->setEnabled(false);

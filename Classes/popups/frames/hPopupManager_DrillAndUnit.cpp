@@ -2,6 +2,7 @@
 #include "MyUtil/Miners.h"
 #include "MyUtil/NumberFormat.h"
 #include "MyUtil/Pictures.h"
+#include "popups/ScreenPictures.h"
 #include "popups/frames/InfoPanels.h"
 #include "state/Saturate.h"
 #include "state/hGameControl.h"
@@ -13,13 +14,13 @@ using namespace engine;
 
 namespace {
 
-constexpr InfoDesign kDrillDesign{kDrillPowerPicture,
+constexpr InfoDesign kDrillDesign{kInfoPanelPictures.drillPower,
                                   PopupButton::DrillSpec,
                                   {Text::DrillHead, Text::DrillBody, Text::Cooler},
                                   NewsKind::DrillPowerUp,
                                   NewsKind::DrillPowerDown};
 
-constexpr InfoDesign kUnitDesign{kDigPowerPicture,
+constexpr InfoDesign kUnitDesign{kInfoPanelPictures.digPower,
                                  PopupButton::UnitSpec,
                                  {Text::Miners, Text::Tools, Text::Elevator},
                                  NewsKind::MineSpeedUp,

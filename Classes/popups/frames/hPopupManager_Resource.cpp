@@ -2,6 +2,7 @@
 #include "MyUtil/NumberFormat.h"
 #include "MyUtil/Pictures.h"
 #include "popups/Price.h"
+#include "popups/ScreenPictures.h"
 #include "popups/frames/InfoPanels.h"
 #include "shell/hNetworkMessage.h"
 #include "shell/hSound.h"
@@ -41,8 +42,8 @@ int64_t takeUnlockedResources() {
 
 void addResourceInfoBar(hPopupManager& popups, Node* frame) {
     constexpr Place kPlace = at(0.5f, 0.598f);
-    addPicture(frame, "game/popup/ingame_popup_bg_resource_bar.webp", kPlace);
-    MenuItem* button = addButton(frame, "game/popup/ingame_btn_resourceinfo.webp", PopupButton::ResourceInfo, kPlace);
+    addPicture(frame, kResourcePanelPictures.bar, kPlace);
+    MenuItem* button = addButton(frame, kResourcePanelPictures.guideButton, PopupButton::ResourceInfo, kPlace);
     popups.addCaption(button, Text::ResourceInfo, at(0.55f, 0.5f),
                       {.size = 30, .color = {56, 52, 52}, .fitWidth = button->width() * 0.7f});
 }
@@ -54,7 +55,7 @@ void hPopupManager::setResourceLayer() {
         resourceFrame = setBGImg();
         addResourceInfoBar(*this, resourceFrame);
         addTabs(resourceFrame, _popupKind::ResourceSell);
-        vehicleInfoBg = addPictureBox(resourceFrame, "game/popup/popup_img_resourceinfobg.webp");
+        vehicleInfoBg = addPictureBox(resourceFrame, kResourcePanelPictures.vehicleBox);
         addLoadPanel();
         resetResourceBtn();
     }
@@ -63,8 +64,7 @@ void hPopupManager::setResourceLayer() {
 }
 
 void hPopupManager::addLoadPanel() {
-    Sprite* panel = addPicture(resourceFrame, "game/popup/popup_img_infopanelline2.webp", at(0.74f, 0.762f), 0,
-                               PopupTag::LoadPanel);
+    Sprite* panel = addPicture(resourceFrame, kResourcePanelPictures.lines, at(0.74f, 0.762f), 0, PopupTag::LoadPanel);
     const TextStyle title{.color = kPanelTitleColor, .fitWidth = panel->width() * 0.95f};
     constexpr DigitStyle kFigure{.scale = 1.35f};
     addCaption(panel, Text::Capacity, at(0.5f, 0.88f), title);
@@ -80,12 +80,12 @@ void hPopupManager::resetResourceBtn() {
     if (sellAllBtn)
         sellAllBtn->parent()->removeFromParent();
 
-    sellAllBtn = makeButton("game/popup/popup_btn_allsell.webp", PopupButton::SellAll);
+    sellAllBtn = makeButton(kResourcePanelPictures.sellAll, PopupButton::SellAll);
     // Narrower than the button, so that long captions keep off its rounded outline.
     addCaption(sellAllBtn, Text::SellAll, at(0.5f, 0.73f), {.fitWidth = sellAllBtn->width() * 0.88f});
     addDigits(sellAllBtn, Digits::Small, getReduceWord(sellAllSum()), at(0.62f, 0.28f), {}, 0, PopupTag::SellAllSum);
 
-    sellAllX2Btn = makeButton("game/popup/popup_btn_allsellx2.webp", PopupButton::SellAllDouble);
+    sellAllX2Btn = makeButton(kResourcePanelPictures.sellAllDouble, PopupButton::SellAllDouble);
     addCaption(sellAllX2Btn, Text::SellAll, sellAllBtn->size().at(0.58f, 0.73f),
                {.fitWidth = sellAllX2Btn->width() * 0.75f});
     setButtonUsable(sellAllX2Btn, hNetworkMessage::getInstance()->rewardAdReady);

@@ -2,6 +2,7 @@
 #include "MyUtil/NumberFormat.h"
 #include "MyUtil/Pictures.h"
 #include "mine/GravensoleGame.h"
+#include "popups/ScreenPictures.h"
 #include "popups/hPopupManager.h"
 #include "shell/hNetworkMessage.h"
 #include "state/hGameControl.h"
@@ -71,7 +72,7 @@ void hPopupManager::RegistRemovePackageIconCallback(std::function<void()> callba
 void hPopupManager::resetKeyPannel() {
     const bool isNew = !keyPanel;
     if (isNew) {
-        keyPanel = addPicture(this, kKeyPanelPicture, {597.6f, 1245.44f}, PopupZ::KeyPanel);
+        keyPanel = addPicture(this, kBonusPictures.keyPanel, {597.6f, 1245.44f}, PopupZ::KeyPanel);
         // Keys may also arrive while no popup shows them.
         keyPanel->setVisible(showsKeys());
         addDigits(keyPanel, Digits::Small, "", at(0.65f, 0.5f), {}, 0, PopupTag::KeyCount);

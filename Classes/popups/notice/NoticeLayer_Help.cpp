@@ -2,6 +2,7 @@
 #include "popups/NoticeLayer.h"
 
 #include "MyUtil/Pictures.h"
+#include "popups/ScreenPictures.h"
 
 #include <fmt/core.h>
 #include <span>
@@ -13,7 +14,6 @@ namespace {
 enum class HelpTag { Counter = 0, Text = 1 };
 
 constexpr Size kHelpPanel{620, 480};
-constexpr const char* kPageArrow = "global/global_btn_nextbtn.webp";
 
 constexpr std::array kIntroPages = {Text::IntroWelcome, Text::IntroDrill, Text::IntroMiners, Text::IntroAway,
                                     Text::IntroGo};
@@ -40,14 +40,14 @@ std::span<const Text> pagesOf(noticeType type) {
 void NoticeLayer::buildHelpPages() {
     pageCount = static_cast<int>(pagesOf(type).size());
     panel = addDialogFrame(this, kHelpPanel, kCentre);
-    addButton(panel, kCloseButtonPicture, NoticeButton::Close, at(0.98f, 0.98f));
+    addButton(panel, kNoticePictures.close, NoticeButton::Close, at(0.98f, 0.98f));
     const Size textBox{0.8f * kHelpPanel.width, 0.6f * kHelpPanel.height};
     addLabel(panel, "", kCentre, {.size = 38, .box = textBox}, 0, HelpTag::Text);
     addLabel(panel, "", at(0.5f, 0.1f), {}, 0, HelpTag::Counter);
 
-    prevBtn = makeButton(kPageArrow, NoticeButton::PreviousPage);
+    prevBtn = makeButton(kNoticePictures.pageArrow, NoticeButton::PreviousPage);
     prevBtn->setRotation(180);
-    nextBtn = makeButton(kPageArrow, NoticeButton::NextPage);
+    nextBtn = makeButton(kNoticePictures.pageArrow, NoticeButton::NextPage);
     addButtonRow(panel, {prevBtn, nextBtn}, 80, at(0.5f, 0.1f));
     showPage();
 }

@@ -4,6 +4,7 @@
 #include "MyUtil/NumberFormat.h"
 #include "MyUtil/Pictures.h"
 #include "mine/GravensoleGame.h"
+#include "popups/ScreenPictures.h"
 #include "shell/hNetworkMessage.h"
 #include "state/TimeUnits.h"
 #include "state/hGameControl.h"
@@ -14,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kOkButtonPicture = "game/restreward/ingame_popup_btn_ok.webp";
 constexpr Color kReturnTitleColor{163, 194, 236};
 
 // A news costs this much for every minute of it that has begun.
@@ -46,32 +46,32 @@ void NoticeLayer::buildGift() {
     const float fitWidth = 0.95f * panel->width();
     addLabel(panel, Text::GiftTitle, at(0.5f, 0.8f), {.size = 52, .fitWidth = fitWidth});
     if (type == noticeType::RubyGift) {
-        addPicture(panel, kRubyPicture, at(0.5f, 0.6f))->setScale(2.5f);
+        addPicture(panel, kNoticePictures.ruby, at(0.5f, 0.6f))->setScale(2.5f);
         addLabel(panel, std::to_string(amount), kCentre.plus(0, -20), {.size = 40});
     } else {
         addLabel(panel, Text::NoGiftWaiting, at(0.5f, 0.52f),
                  {.size = 40, .fitWidth = fitWidth, .align = Align::Centre});
     }
-    addButton(panel, kYesButtonPicture, NoticeButton::Confirm, at(0.5f, 0.21f));
+    addButton(panel, kNoticePictures.confirm, NoticeButton::Confirm, at(0.5f, 0.21f));
 }
 
 void NoticeLayer::buildBadNews() {
     removeNewsPrice = kNewsRubiesPerMinute * (hGameControl::getInstance()->newsTimeLeft / kSecondsPerMinute + 1);
 
-    Sprite* paper = addPicture(panel, kNewsPaperPicture, at(0.3f, 0.75f));
-    addPicture(paper, kBadNewsPicture, at(0.5f, 0.35f));
-    addPicture(panel, "game/game_text_badnews.webp", at(0.6f, 0.75f));
-    addButton(panel, kCloseButtonPicture, NoticeButton::Close, at(0.98f, 0.98f));
+    Sprite* paper = addPicture(panel, kNoticePictures.newsPaper, at(0.3f, 0.75f));
+    addPicture(paper, kNoticePictures.badNewsStamp, at(0.5f, 0.35f));
+    addPicture(panel, kNoticePictures.badNewsTitle, at(0.6f, 0.75f));
+    addButton(panel, kNoticePictures.close, NoticeButton::Close, at(0.98f, 0.98f));
 
-    const std::string picture = kPriceButtonPicture;
+    const std::string picture = kNoticePictures.priceButton;
     MenuItem* video = makeVideoButton(picture, NoticeButton::EndNewsByVideo);
     const TextStyle caption{.fitWidth = 0.9f * video->width()};
     addLabel(video, Text::EndBadNews, at(0.5f, 0.73f), caption);
-    addPicture(video, kVideoPicture, at(0.5f, 0.25f));
+    addPicture(video, kNoticePictures.video, at(0.5f, 0.25f));
 
     MenuItem* rubies = makeButton(picture, NoticeButton::EndNewsByRubies);
     addLabel(rubies, Text::EndBadNews, at(0.5f, 0.75f), caption);
-    addPicture(rubies, kSmallRubyPicture, at(0.2f, 0.25f));
+    addPicture(rubies, kNoticePictures.smallRuby, at(0.2f, 0.25f));
     addLabel(rubies, std::to_string(removeNewsPrice), at(0.62f, 0.25f), {.size = 27});
     addButtonRow(panel, {video, rubies}, 18, at(0.5f, 0.23f));
 }
@@ -79,7 +79,7 @@ void NoticeLayer::buildBadNews() {
 void NoticeLayer::buildOfflineReward(float percent) {
     constexpr float kTextWidth = 597.6f;
     panel = addAt(this, make<Node>(), kCentre);
-    Skeleton* scenery = addSkeleton(panel, "spine/offline_reward", kOrigin);
+    Skeleton* scenery = addSkeleton(panel, kNoticePictures.offlineScenery, kOrigin);
     scenery->setAnimation("animation", true);
     addLabel(scenery, Text::OfflineTitle, {0, 385.79f},
              {.size = 42, .color = kReturnTitleColor, .fitWidth = kTextWidth});
@@ -92,20 +92,20 @@ void NoticeLayer::buildOfflineReward(float percent) {
     addDigits(panel, Digits::Large, fmt::format("+{:.1f}%", percent), {112.42f, kAmountsY},
               {.scale = 0.9f, .anchor = kAnchorLeft});
 
-    MenuItem* twice = makeVideoButton("game/restreward/ingame_popup_btn_adx2.webp", NoticeButton::CollectDouble);
+    MenuItem* twice = makeVideoButton(kNoticePictures.collectDouble, NoticeButton::CollectDouble);
     addLabel(twice, Text::DoubleReward, at(0.63f, 0.5f),
              {.size = 40, .color = {112, 53, 13}, .fitWidth = 0.65f * twice->width()});
-    MenuItem* once = makeButton(kOkButtonPicture, NoticeButton::Collect);
+    MenuItem* once = makeButton(kNoticePictures.ok, NoticeButton::Collect);
     addLabel(once, Text::Collect, kCentre, {.size = 40, .color = {15, 92, 46}, .fitWidth = 0.85f * once->width()});
     addButtonRow(scenery, {twice, once}, 32, {0, -260.91f});
 }
 
 void NoticeLayer::buildFinishedBuilds() {
-    panel = addPicture(this, "game/popup/ingame_popup_bonus_1.webp", kCentre);
+    panel = addPicture(this, kNoticePictures.buildsPanel, kCentre);
     addLabel(panel, Text::BuildsFinishedTitle, at(0.5f, 0.96f),
              {.size = 42, .color = kReturnTitleColor, .fitWidth = 0.9f * panel->width()});
     buildGrid_ = addAt(panel, make<Node>(), at(0, 1).plus(94, -140));
-    addButton(panel, kTickButtonPicture, NoticeButton::BuildsSeen, at(0.5f, 0.1f));
+    addButton(panel, kNoticePictures.tick, NoticeButton::BuildsSeen, at(0.5f, 0.1f));
     schedule(kBuildTimer, kSecondsBetweenBuilds, [this] { delayAction(); });
 }
 
@@ -127,13 +127,13 @@ void NoticeLayer::delayAction() {
 }
 
 void NoticeLayer::SetSpaceSearchRewardLayer() {
-    panel = addPicture(this, "game/popup/ingame_img_popuppanel.webp", kCentre);
+    panel = addPicture(this, kNoticePictures.searchPanel, kCentre);
     addPicture(panel, planetPicture(hGameControl::getInstance()->nowPlanetKind), at(0.1f, 0.93f))->setScale(0.3f);
     addLabel(panel, Text::SpaceSearchReward, at(0.55f, 0.93f), {.size = 40, .fitWidth = 0.75f * panel->width()});
-    addPicture(panel, kRubyPicture, at(0.5f, 0.6f))->setScale(2.5f);
+    addPicture(panel, kNoticePictures.ruby, at(0.5f, 0.6f))->setScale(2.5f);
     addDigits(panel, Digits::Small, std::to_string(amount), at(0.5f, 0.45f), {.scale = 2});
 
-    MenuItem* ok = addButton(panel, kOkButtonPicture, NoticeButton::Confirm, at(0.5f, 0.133f));
+    MenuItem* ok = addButton(panel, kNoticePictures.ok, NoticeButton::Confirm, at(0.5f, 0.133f));
     ok->setCallback([this](MenuItem*) { OnClickRewardLayerButton(); });
     addLabel(ok, Text::Collect, kCentre, {.size = 44, .fitWidth = 0.85f * ok->width()});
 }

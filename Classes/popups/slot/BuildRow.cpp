@@ -108,14 +108,14 @@ void BuildRow::addPhase() {
 }
 
 void BuildRow::addEquipBadge() {
-    addPicture(slotBg, languagePicture("game/ingame_img_equip"), at(0.095f, 0.8f))->setScale(0.8f);
+    addPicture(slotBg, languagePicture(kEquipWordStem), at(0.095f, 0.8f))->setScale(0.8f);
 }
 
 void BuildRow::addBuyButton() {
-    MenuItem* button = addButton(slotBg, kPriceButtonPicture, SlotCode::Buy, kRowButton);
-    addPicture(button, "game/popup/ingame_popup_img_lab.webp", kUpperLine);
+    MenuItem* button = addButton(slotBg, kBuildRowPictures.buyButton, SlotCode::Buy, kRowButton);
+    addPicture(button, kBuildRowPictures.buyWord, kUpperLine);
     addNewsArrow(button, priceNews(kind), at(0.91f, 0.3f), 0.3f);
-    addPrice(button, kCoinPicture, getReduceWord(cost.cost), kind == Kind::SpaceBuild ? 1 : 1.2f);
+    addPrice(button, kBuildRowPictures.coin, getReduceWord(cost.cost), kind == Kind::SpaceBuild ? 1 : 1.2f);
 }
 
 // The first few builds of a new player are pointed out.
@@ -128,8 +128,8 @@ bool BuildRow::pointsAtMakeButton() const {
 }
 
 void BuildRow::addMakeButton() {
-    MenuItem* button = addButton(slotBg, kOneLineButtonPicture, SlotCode::Buy, kRowButton);
-    addPicture(button, "game/popup/ingame_popup_img_make.webp", kCentre);
+    MenuItem* button = addButton(slotBg, kBuildRowPictures.makeButton, SlotCode::Buy, kRowButton);
+    addPicture(button, kBuildRowPictures.makeWord, kCentre);
     if (!pointsAtMakeButton())
         return;
     Skeleton* pointer = addSkeleton(button, kPointerSkeleton, at(0.5f, 0.57f), 0, SlotTag::Pointer);
@@ -152,13 +152,13 @@ void BuildRow::addNeededResources() {
 }
 
 void BuildRow::addRunningButtons() {
-    videoButton_ = makeButton(kSmallButtonPicture, SlotCode::Video);
-    addPicture(videoButton_, kVideoPicture, kUpperLine);
+    videoButton_ = makeButton(kBuildRowPictures.smallButton, SlotCode::Video);
+    addPicture(videoButton_, kBuildRowPictures.video, kUpperLine);
     addLabel(videoButton_, "-30m", kLowerLine);
 
-    MenuItem* finish = makeButton(kSmallButtonPicture, SlotCode::Finish);
+    MenuItem* finish = makeButton(kBuildRowPictures.smallButton, SlotCode::Finish);
     addCaption(finish, Text::FinishNow);
-    addPicture(finish, kSmallRubyPicture, at(0.2f, 0.25f))->setScale(0.8f);
+    addPicture(finish, kBuildRowPictures.ruby, at(0.2f, 0.25f))->setScale(0.8f);
     rubyPriceLabel = addDigits(finish, Digits::Small, "0", at(0.62f, 0.25f),
                                {.scale = kind == Kind::SpaceBuild ? 0.8f : 1}, 0, SlotTag::Price);
     addButtonRow(slotBg, {videoButton_, finish}, 12, kRowButton);

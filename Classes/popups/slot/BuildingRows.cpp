@@ -23,7 +23,9 @@ class VehicleRow final : public BuildRow {
         addBuiltOrUnbuilt();
     }
 
-    void addSummary() override { addFigure(slotBg, kLoadIcon, getReduceWord(saturate<int64_t>(cost.ability))); }
+    void addSummary() override {
+        addFigure(slotBg, kRowPictures.loadIcon, getReduceWord(saturate<int64_t>(cost.ability)));
+    }
 };
 
 void describeBuilding(Node* row, Text description, Color colour) {

@@ -54,7 +54,7 @@ void ExchangeRow::addExchangeButton() {
     hold_ = HoldButton::addTo(slotBg, *this, {SlotCode::ExchangeHeld, SlotCode::Exchange});
     mainButton = hold_->item();
     MenuItem* button = mainButton;
-    addPicture(button, kKeyPicture, at(0.2f, 0.75f))->setScale(0.9f);
+    addPicture(button, kExchangeRowPictures.key, at(0.2f, 0.75f))->setScale(0.9f);
     addDigits(button, Digits::Small, fmt::format("{} ~ {}", offer().min, offer().max), at(0.6f, 0.75f),
               {.scale = 1.3f});
     addPicture(button, mineralPicture(index), at(0.2f, 0.29f))->setScale(0.4f);

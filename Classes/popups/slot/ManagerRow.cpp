@@ -2,6 +2,7 @@
 #include "MyUtil/NumberFormat.h"
 #include "mine/GravensoleGame.h"
 #include "popups/Price.h"
+#include "popups/ScreenPictures.h"
 #include "popups/slot/RowKit.h"
 #include "popups/slot/Rows.h"
 #include "shell/hSound.h"
@@ -72,21 +73,21 @@ bool ManagerRow::build() {
 }
 
 MenuItem* ManagerRow::makeLevelUpButton() const {
-    MenuItem* button = makeButton(kSmallButtonPicture, SlotCode::ManagerLevelUp);
+    MenuItem* button = makeButton(kManagerRowPictures.smallButton, SlotCode::ManagerLevelUp);
     addCaption(button, Text::ManagerLevelUp);
-    addSmallPrice(button, kSmallCoinPicture, getReduceWord(levelPrice().amount), 0.75f);
+    addSmallPrice(button, kManagerRowPictures.coin, getReduceWord(levelPrice().amount), 0.75f);
     return button;
 }
 
 MenuItem* ManagerRow::makeWorkButton() const {
-    MenuItem* button = makeButton(kSmallButtonPicture, SlotCode::ManagerWork);
+    MenuItem* button = makeButton(kManagerRowPictures.smallButton, SlotCode::ManagerWork);
     addCaption(button, Text::Hire);
-    addSmallPrice(button, kSmallRubyPicture, std::to_string(workPrice().amount), 0.9f);
+    addSmallPrice(button, kManagerRowPictures.ruby, std::to_string(workPrice().amount), 0.9f);
     return button;
 }
 
 MenuItem* ManagerRow::makeTimeLeftSign() {
-    MenuItem* sign = makeButton("game/popup/popup_btn_smallbuy1.webp", SlotCode::ManagerWork);
+    MenuItem* sign = makeButton(kManagerRowPictures.signButton, SlotCode::ManagerWork);
     sign->setEnabled(false);
     addCaption(sign, Text::TimeLeft);
     timeLabel =

@@ -3,6 +3,7 @@
 #include "MyUtil/Miners.h"
 #include "MyUtil/NumberFormat.h"
 #include "popups/Price.h"
+#include "popups/ScreenPictures.h"
 #include "popups/slot/HoldButton.h"
 #include "popups/slot/RowKit.h"
 #include "popups/slot/Rows.h"
@@ -56,14 +57,14 @@ Sprite* addBurst(Node* gauge, const char* picture) {
 }
 
 void showLevelUp(Node* gauge) {
-    Sprite* burst = addBurst(gauge, "game/ingame_popup_txt_levelupbtn.webp");
+    Sprite* burst = addBurst(gauge, kMinerRowPictures.levelUpBurst);
     burst->runAction(act::sequence(act::moveBy(0.7, {0, 45}), act::fadeOut(0.25), act::removeSelf()));
     burst->runAction(popTo(1.3f));
 }
 
 void showGain(Node* gauge, int gain) {
     const BurstLook look = burstLook(gain);
-    Sprite* burst = addBurst(gauge, "game/ingame_popup_txt_expbtn.webp");
+    Sprite* burst = addBurst(gauge, kMinerRowPictures.experienceBurst);
     if (gain > 1) {
         burst->setX(-0.1f * gauge->width());
         MYLabelPerChar* factor = addDigits(burst, Digits::Large, fmt::format("X {}", gain), at(1, 0.4f),
@@ -112,32 +113,32 @@ void MinerRow::setSlotInfo() {
 void MinerRow::addCandidate() {
     addLabel(slotBg, minerName(minerPicture(gameState().nowPlanetKind, index)), kRowName,
              {.size = 22, .anchor = kAnchorLeft, .fitWidth = kNameWidth});
-    addFigure(slotBg, kDigPowerPicture, getCipher_asInt(hGameData::getStatus(index, 0)));
+    addFigure(slotBg, kMinerRowPictures.digPower, getCipher_asInt(hGameData::getStatus(index, 0)));
     if (index > gameState().getUnitNum()) {
         addLock(slotBg);
         return;
     }
-    MenuItem* button = addButton(slotBg, kPriceButtonPicture, SlotCode::Buy, kRowButton);
+    MenuItem* button = addButton(slotBg, kMinerRowPictures.buyButton, SlotCode::Buy, kRowButton);
     addCaption(button, Text::Hire, 27);
-    addPrice(button, kCoinPicture, getReduceWord(price().amount));
+    addPrice(button, kMinerRowPictures.coin, getReduceWord(price().amount));
 }
 
 void MinerRow::initUnitInfo() {
-    addPicture(slotBg, "game/popup/ingame_img_lv.webp", kRowName)->setAnchor(kAnchorLeft);
+    addPicture(slotBg, kMinerRowPictures.level, kRowName)->setAnchor(kAnchorLeft);
     levelLabel_ = addDigits(slotBg, Digits::Small, "", kRowName.plus(35, 0),
                             {.color = kMinerColour, .anchor = kAnchorLeft}, 0, SlotTag::MinerLevel);
 
-    addPicture(slotBg, "game/popup/ingame_img_expgauge.webp", kRowGauge);
-    gauge_ = addAt(slotBg,
-                   MYGauge::createwithFileName("game/popup/ingame_img_expgauge_0.webp",
-                                               "game/popup/ingame_img_expgauge_1.webp", kFullGauge, true),
-                   at(0.452f, 0.55f), 0, SlotTag::ExpGauge);
+    addPicture(slotBg, kMinerRowPictures.gauge, kRowGauge);
+    gauge_ =
+        addAt(slotBg,
+              MYGauge::createwithFileName(kMinerRowPictures.gaugeEmpty, kMinerRowPictures.gaugeFull, kFullGauge, true),
+              at(0.452f, 0.55f), 0, SlotTag::ExpGauge);
     gauge_->setLabel(addDigits(gauge_, Digits::Small, "", kOrigin, {.scale = 0.7f, .color = kMinerColour}));
-    powerLabel_ = addFigure(slotBg, kDigPowerPicture, "", kFigureUnderGauge);
+    powerLabel_ = addFigure(slotBg, kMinerRowPictures.digPower, "", kFigureUnderGauge);
 
     hold_ = HoldButton::addTo(slotBg, *this, {SlotCode::TrainHeld, SlotCode::Train});
     addCaption(hold_->item(), Text::LevelUp);
-    priceLabel_ = addPrice(hold_->item(), kCoinPicture, "");
+    priceLabel_ = addPrice(hold_->item(), kMinerRowPictures.coin, "");
     updateUnitInfo();
 }
 

@@ -1,5 +1,6 @@
 // The row of a mission, with the button that collects its reward.
 #include "MyUtil/NumberFormat.h"
+#include "popups/ScreenPictures.h"
 #include "popups/hPopupManager.h"
 #include "popups/slot/RowKit.h"
 #include "popups/slot/Rows.h"
@@ -41,10 +42,11 @@ void MissionRow::addRewardButton() {
     const Reward reward = hMissionManager::getInstance()->getRewardMission(mission());
     rewardRuby = reward.ruby;
     rewardCoin = reward.coin;
-    mainButton = addScrollButton(slotBg, makeButton(kPriceButtonPicture, SlotCode::Plain), kRowButton, kListBand);
-    addPicture(mainButton, languagePicture("game/ingame_popup_txt_reward"), kUpperLine);
-    MYLabelPerChar* amount = rewardCoin > 0 ? addPrice(mainButton, kSmallCoinPicture, getReduceWord(rewardCoin))
-                                            : addPrice(mainButton, kSmallRubyPicture, getReduceWord(rewardRuby));
+    mainButton =
+        addScrollButton(slotBg, makeButton(kMissionRowPictures.button, SlotCode::Plain), kRowButton, kListBand);
+    addPicture(mainButton, languagePicture(kRewardWordStem), kUpperLine);
+    MYLabelPerChar* amount = rewardCoin > 0 ? addPrice(mainButton, kMissionRowPictures.coin, getReduceWord(rewardCoin))
+                                            : addPrice(mainButton, kMissionRowPictures.ruby, getReduceWord(rewardRuby));
     if (state() != MissionState::Cleared) {
         setButtonUsable(mainButton, false);
         amount->setLabelColor(kGrey);

@@ -1,6 +1,7 @@
 // The shop's rows: packs of gold for rubies, and packs of rubies from the store.
 #include "MyUtil/NumberFormat.h"
 #include "popups/Price.h"
+#include "popups/ScreenPictures.h"
 #include "popups/slot/RowKit.h"
 #include "popups/slot/Rows.h"
 #include "shell/Products.h"
@@ -16,7 +17,6 @@ namespace {
 
 static_assert(kGoldPackCount == kRubyPackCount);
 constexpr std::array<int, kGoldPackCount> kGoldPackPrices = {300, 500, 1000, 3000, 5000, 10000};
-constexpr int kFirstPackWithBonus = 2;
 
 class PackRow : public popupSlotImg {
 protected:
@@ -24,10 +24,9 @@ protected:
     int pack() const { return kGoldPackCount - 1 - index; }
 
     void addPack(const char* stem, const std::string& amount) {
-        Sprite* picture = addPicture(slotBg, fmt::format("{}{}.webp", stem, pack()), at(0.1f, 0.5f));
+        Sprite* picture = addPicture(slotBg, numberedPicture(stem, pack()), at(0.1f, 0.5f));
         if (pack() >= kFirstPackWithBonus)
-            addPicture(picture, fmt::format("game/shop/shop_img_bonus{}.webp", pack() - kFirstPackWithBonus),
-                       at(0.28f, 0.75f));
+            addPicture(picture, numberedPicture(kPackBonusStem, pack() - kFirstPackWithBonus), at(0.28f, 0.75f));
         addDigits(slotBg, Digits::Large, amount, at(0.55f, 0.45f), {.anchor = kAnchorRight});
     }
 };
@@ -35,9 +34,9 @@ protected:
 class GoldPackRow final : public PackRow {
     bool build() override {
         gold_ = saturate<int64_t>(static_cast<float>(gameData().getCoin(pack())));
-        addPack("game/shop/shop_img_gold", getReduceWord(gold_));
-        MenuItem* button = addButton(slotBg, kOneLineButtonPicture, SlotCode::Plain, kRowButton);
-        addPicture(button, kSmallRubyPicture, at(0.2f, 0.5f));
+        addPack(kGoldPackStem, getReduceWord(gold_));
+        MenuItem* button = addButton(slotBg, kPackRowPictures.button, SlotCode::Plain, kRowButton);
+        addPicture(button, kPackRowPictures.ruby, at(0.2f, 0.5f));
         addDigits(button, Digits::Large, getCipher_asInt(kGoldPackPrices[pack()]), at(0.62f, 0.5f), {.scale = 0.7f});
         return true;
     }
@@ -55,8 +54,8 @@ class GoldPackRow final : public PackRow {
 class RubyPackRow final : public PackRow {
     bool build() override {
         constexpr float kMargins = 20;
-        addPack("game/shop/shop_img_ruby", getCipher_asInt(kProducts[pack()].rubies));
-        MenuItem* button = addButton(slotBg, kOneLineButtonPicture, pack(), kRowButton);
+        addPack(kRubyPackStem, getCipher_asInt(kProducts[pack()].rubies));
+        MenuItem* button = addButton(slotBg, kPackRowPictures.button, pack(), kRowButton);
         addLabel(button, hNetworkMessage::getInstance()->priceTexts[pack()], at(0.5f, 0.48f),
                  {.size = 29, .fitWidth = button->width() - kMargins});
         return true;

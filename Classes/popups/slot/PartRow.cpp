@@ -1,6 +1,7 @@
 // The row of a drill part, a tool or an elevator: it is built, and then levelled up twenty times.
 #include "MyUtil/NumberFormat.h"
 #include "popups/Price.h"
+#include "popups/ScreenPictures.h"
 #include "popups/slot/BuildRow.h"
 #include "popups/slot/HoldButton.h"
 #include "popups/slot/Rows.h"
@@ -38,7 +39,7 @@ class PartRow final : public BuildRow {
     void onButton(SlotCode code, Node* sender) override;
     void addSummary() override { addFigure(slotBg, icon(), abilityText(kind, cost.ability)); }
 
-    const char* icon() const { return isDrillPart(kind) ? kDrillPowerPicture : kDigPowerPicture; }
+    const char* icon() const { return isDrillPart(kind) ? kPartRowPictures.drillPower : kPartRowPictures.digPower; }
     int level() const { return std::max(gameState().getLv(kind, index), 0); }
     std::string levelAbility() const { return abilityText(kind, gameData().getAbility(kind, index, level())); }
     void loadLevelPrice();
@@ -96,15 +97,15 @@ void PartRow::addLevelUpButton() {
     loadLevelPrice();
     hold_ = HoldButton::addTo(slotBg, *this, {SlotCode::LevelUpHeld, SlotCode::LevelUp});
     addCaption(hold_->item(), Text::LevelUp);
-    priceLabel_ = addPrice(hold_->item(), kCoinPicture, getReduceWord(cost.cost));
+    priceLabel_ = addPrice(hold_->item(), kPartRowPictures.coin, getReduceWord(cost.cost));
 }
 
 // This item is for sale only once the one before it has reached the top level.
 void PartRow::addWaitingSign() {
     constexpr float kMargins = 20;
-    Sprite* sign = addPicture(slotBg, "game/popup/ingame_popup_btn_buy2.webp", kRowButton);
+    Sprite* sign = addPicture(slotBg, kPartRowPictures.waitingSign, kRowButton);
     sign->setColor(kGrey);
-    addPicture(sign, "game/popup/ingame_img_lv20.webp", kUpperLine);
+    addPicture(sign, kPartRowPictures.topLevel, kUpperLine);
     const Text owned = gameData().partCost[getPopupPerCostKind(kind)][currentItem()].nameText;
     addLabel(sign, "(" + localized(owned) + ")", at(0.5f, 0.3f), {.size = 27, .fitWidth = sign->width() - kMargins});
     setSlotPannelInfo(SlotPanel::Value);
@@ -120,7 +121,7 @@ Skeleton* PartRow::addPip(int pip, bool complete) {
 
 void PartRow::initUpgradeInfo() {
     abilityLabel_ = addFigure(slotBg, icon(), levelAbility(), kFigureUnderGauge);
-    addPicture(slotBg, "game/popup/ingame_img_levelgauge.webp", kRowGauge);
+    addPicture(slotBg, kPartRowPictures.levelGauge, kRowGauge);
     levelLabel_ = addDigits(slotBg, Digits::Small, std::to_string(level()), at(0.24f, 0.55f), {.scale = 0.7f}, 0,
                             SlotTag::ItemLevel);
     for (int pip = 0; pip < std::min(level(), kMaxItemLevel); ++pip)

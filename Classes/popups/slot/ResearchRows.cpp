@@ -34,21 +34,23 @@ LabFigure labFigure(LabRow row) {
     const float step = gameData().labData[row].addAbility;
     switch (row) {
     case LabRow::Car:
-        return wholeFigure(Text::Storage, kLoadIcon, game.gettotalLoadage(false), step);
+        return wholeFigure(Text::Storage, kResearchRowPictures.load, game.gettotalLoadage(false), step);
     case LabRow::Equip:
-        return factorFigure(Text::Tools, kDigPowerPicture, game.getEquipMining(kCurrentPlanet, false),
+        return factorFigure(Text::Tools, kResearchRowPictures.digPower, game.getEquipMining(kCurrentPlanet, false),
                             kMiningScale * step);
     case LabRow::Elevator:
-        return factorFigure(Text::Elevator, kDigPowerPicture, game.getElevatorMining(kCurrentPlanet, false),
-                            kMiningScale * step);
+        return factorFigure(Text::Elevator, kResearchRowPictures.digPower,
+                            game.getElevatorMining(kCurrentPlanet, false), kMiningScale * step);
     case LabRow::DrillHead:
-        return wholeFigure(Text::DrillHead, kDrillPowerPicture, game.getDrillPow(kCurrentPlanet, false), step);
+        return wholeFigure(Text::DrillHead, kResearchRowPictures.drillPower, game.getDrillPow(kCurrentPlanet, false),
+                           step);
     case LabRow::DrillBody:
-        return wholeFigure(Text::DrillBody, kDrillPowerPicture, game.getBodyPow(kCurrentPlanet, false), step);
+        return wholeFigure(Text::DrillBody, kResearchRowPictures.drillPower, game.getBodyPow(kCurrentPlanet, false),
+                           step);
     case LabRow::Cooler:
         break;
     }
-    return factorFigure(Text::Cooler, kDrillPowerPicture, game.getCoolerPow(kCurrentPlanet, false), step);
+    return factorFigure(Text::Cooler, kResearchRowPictures.drillPower, game.getCoolerPow(kCurrentPlanet, false), step);
 }
 
 class ResearchRow : public popupSlotImg {
@@ -83,10 +85,10 @@ class LaboratoryRow final : public ResearchRow {
         addDigits(slotBg, Digits::Small, figure.now, kIcon.plus(30, 0),
                   {.scale = 1.3f, .color = {80, 255, 150}, .anchor = kAnchorLeft});
 
-        MenuItem* button = addButton(slotBg, kPriceButtonPicture, SlotCode::Plain, kPriceRowButton);
+        MenuItem* button = addButton(slotBg, kResearchRowPictures.button, SlotCode::Plain, kPriceRowButton);
         addPicture(button, figure.icon, at(0.21f, 0.75f));
         addDigits(button, Digits::Small, figure.step, at(0.35f, 0.75f), {.scale = 1.1f, .anchor = kAnchorLeft});
-        addPrice(button, kSmallCoinPicture, getReduceWord(cost.cost));
+        addPrice(button, kResearchRowPictures.coin, getReduceWord(cost.cost));
         return true;
     }
 
@@ -110,10 +112,10 @@ class RefineryRow final : public ResearchRow {
         addTitle(gameData().getResourceName(index), level, kNameColour);
         addSalePrice(gameData().resourceInfo[index].cost + refining.addPrice * static_cast<float>(level));
 
-        MenuItem* button =
-            addScrollButton(slotBg, makeButton(kPriceButtonPicture, SlotCode::Plain), kPriceRowButton, kListBand);
+        MenuItem* button = addScrollButton(slotBg, makeButton(kResearchRowPictures.button, SlotCode::Plain),
+                                           kPriceRowButton, kListBand);
         addCaption(button, localized(Text::PriceStep) + " + " + getCipher_asFloat(refining.addPrice, 1));
-        addPicture(button, kSmallCoinPicture, at(0.2f, 0.25f));
+        addPicture(button, kResearchRowPictures.coin, at(0.2f, 0.25f));
         addLabel(button, getReduceWord(cost.cost), at(0.62f, 0.25f), {.size = 32});
         return true;
     }

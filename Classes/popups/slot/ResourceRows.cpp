@@ -63,7 +63,7 @@ void queueLessonSale() {
 class ResourceRow : public popupSlotImg {
 protected:
     MenuItem* addResourceButton() {
-        addPicture(slotBg, kResourceBox, kRowPicture);
+        addPicture(slotBg, kRowPictures.resourceBox, kRowPicture);
         MenuItem* button = addButton(slotBg, mineralPicture(index), SlotCode::ToggleLock, at(0.095f, 0.5f));
         button->setScale(0.9f);
         lockBadge_ =
@@ -101,8 +101,8 @@ class SellRow final : public ResourceRow {
         addStock();
         addButtonRow(
             slotBg,
-            {makeSellButton("game/popup/popup_btn_reds.webp", SlotCode::SellAll, "game/ingame_popup_txt_sellr", "100%"),
-             makeSellButton(kSmallButtonPicture, SlotCode::SellTenth, "game/ingame_popup_txt_sell", "10%")},
+            {makeSellButton(kResourceRowPictures.sellAllButton, SlotCode::SellAll, kSellAllWordStem, "100%"),
+             makeSellButton(kResourceRowPictures.sellTenthButton, SlotCode::SellTenth, kSellTenthWordStem, "10%")},
             14, kRowButton);
         refreshEverySecond();
         return true;
@@ -110,9 +110,9 @@ class SellRow final : public ResourceRow {
 
     void addStock() {
         constexpr Place kCoin = at(0.25f, 0.27f);
-        addPicture(slotBg, kLoadIcon, at(0.25f, 0.54f));
+        addPicture(slotBg, kRowPictures.loadIcon, at(0.25f, 0.54f));
         amountLabel = addDigits(slotBg, Digits::Small, "", at(0.31f, 0.54f), {.scale = 1.3f, .anchor = kAnchorLeft});
-        addPicture(slotBg, kSmallCoinPicture, kCoin);
+        addPicture(slotBg, kResourceRowPictures.coin, kCoin);
         valueLabel =
             addDigits(slotBg, Digits::Small, "", kCoin.plus(30, -3), {.color = kNameColour, .anchor = kAnchorLeft});
         addNewsArrow(slotBg, {NewsKind::SellPriceUp, NewsKind::SellPriceDown}, at(0.5f, 0.27f));
@@ -155,9 +155,9 @@ class BuyRow final : public ResourceRow {
         cost.ability = amountInForce();
         addDigits(slotBg, Digits::Small, "+ " + getReduceWord(saturate<int64_t>(cost.ability)), kRowFigure,
                   {.scale = 1.3f, .anchor = kAnchorLeft});
-        MenuItem* button = addButton(slotBg, kPriceButtonPicture, SlotCode::BuyResource, kPriceRowButton);
-        addPicture(button, languagePicture("game/ingame_popup_txt_buy"), kUpperLine);
-        addPrice(button, kSmallRubyPicture, std::to_string(kResourcePrice.amount));
+        MenuItem* button = addButton(slotBg, kResourceRowPictures.buyButton, SlotCode::BuyResource, kPriceRowButton);
+        addPicture(button, languagePicture(kBuyWordStem), kUpperLine);
+        addPrice(button, kResourceRowPictures.ruby, std::to_string(kResourcePrice.amount));
         return true;
     }
 

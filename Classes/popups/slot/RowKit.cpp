@@ -19,12 +19,12 @@ MYLabelPerChar* addFigure(Node* row, const char* icon, const std::string& figure
 }
 
 void addCompleteMark(Node* row) {
-    addPicture(row, kCompleteButtonPicture, kRowButton);
+    addPicture(row, kRowPictures.complete, kRowButton);
 }
 
 void addLock(Node* row) {
     constexpr int kOverTheBadge = 1;
-    auto* lock = make<MenuItem>(makePicture("game/popup/popup_btn_lock.webp"), nullptr);
+    auto* lock = make<MenuItem>(makePicture(kRowPictures.lock), nullptr);
     lock->setUserData(kLockedButton);
     addScrollButton(row, lock, kCentre, kListBand, kOverTheBadge);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MyUtil/Pictures.h"
+#include "popups/ScreenPictures.h"
 #include "popups/popupSlotImg.h"
 #include "state/hGameControl.h"
 #include "state/hGameData.h"
@@ -24,9 +25,6 @@ inline constexpr Place kLowerLine = at(0.5f, 0.25f);
 inline constexpr TouchBand kListBand{150, 1135};
 inline constexpr engine::Color kNameColour{254, 199, 50};
 inline constexpr engine::Color kPanelColour{255, 248, 238};
-
-inline constexpr const char* kResourceBox = "game/popup/ingame_popup_btn_box0.webp";
-inline constexpr const char* kLoadIcon = "game/popup/ingame_popup_img_loadage.webp";
 
 enum class SlotTag {
     LockBadge = 104,

@@ -2,16 +2,15 @@
 #include "MyUtil/Miners.h"
 #include "popups/slot/RowKit.h"
 
-#include <fmt/core.h>
-
 using namespace engine;
 
 namespace {
 
 using Kind = _popupKind;
 
-constexpr const char* kPartBox = "game/popup/ingame_popup_btn_box1.webp";
-constexpr const char* kBuildingBox = "game/popup/ingame_popup_btn_box2.webp";
+constexpr const char* kPartBox = kRowPictures.partBox;
+constexpr const char* kBuildingBox = kRowPictures.buildingBox;
+constexpr const char* kResourceBox = kRowPictures.resourceBox;
 
 struct RowPicture {
     std::string picture;
@@ -20,10 +19,6 @@ struct RowPicture {
     Place place = kRowPicture;
     Place boxPlace = kRowPicture;
 };
-
-std::string numbered(const char* stem, int number) {
-    return fmt::format("{}{}.webp", stem, number);
-}
 
 RowPicture buildingRowPicture(Kind kind, int row) {
     if (kind == Kind::HeadquarterBuild || row != toInt(SpaceStep::Launch))
@@ -40,7 +35,7 @@ RowPicture pictureOf(Kind kind, int index) {
     case Kind::DrillTail:
         return {itemPicture(kind, index), kPartBox, 1, at(0.095f, 0.42f)};
     case Kind::Unit:
-        return {numbered("game/ingame_popup_unit_character", minerPicture(gameState().nowPlanetKind, index))};
+        return {numberedPicture(kMinerPictureStem, minerPicture(gameState().nowPlanetKind, index))};
     case Kind::Equip:
         return {itemPicture(kind, index), kPartBox};
     case Kind::Elevator:
@@ -48,12 +43,12 @@ RowPicture pictureOf(Kind kind, int index) {
     case Kind::Car:
         return {itemPicture(kind, index), kResourceBox, 0.42f};
     case Kind::Manager:
-        return {numbered("game/manager/manager_img_manager", index)};
+        return {numberedPicture(kManagerPictureStem, index)};
     case Kind::SpaceBuild:
     case Kind::HeadquarterBuild:
         return buildingRowPicture(kind, index);
     case Kind::AdvanceLab:
-        return {numbered("game/advancelab/advancelab_img_research", index)};
+        return {numberedPicture(kResearchPictureStem, index)};
     case Kind::Purification:
         return {mineralPicture(index), kResourceBox, 1, kRowPicture, at(0.09f, 0.51f)};
     default:
@@ -61,11 +56,12 @@ RowPicture pictureOf(Kind kind, int index) {
     }
 }
 
-// It tells whether the thing belongs to this planet or serves them all.
+// It tells whether the thing belongs to this planet or serves them all; none on the rows of the bonus box.
 std::string planetBadge(Kind kind) {
+    if (kind == Kind::BonusBox)
+        return {};
     const bool ofThisPlanet = isPart(kind) || kind == Kind::Unit || kind == Kind::SpaceBuild;
-    return ofThisPlanet ? numbered("game/popup/ingame_img_planetequip_", gameState().nowPlanetKind)
-                        : kAllPlanetsPicture;
+    return ofThisPlanet ? numberedPicture(kPlanetBadgeStem, gameState().nowPlanetKind) : kRowPictures.allPlanets;
 }
 
 } // namespace
@@ -76,6 +72,15 @@ void popupSlotImg::setSlotImg() {
     if (shown.box)
         addPicture(slotBg, shown.box, shown.boxPlace);
     addPicture(slotBg, shown.picture, shown.place)->setScale(shown.scale);
-    if (kind != Kind::BonusBox)
-        addPicture(slotBg, planetBadge(kind), at(0.153f, 0.23f), kOverThePicture);
+    if (const std::string badge = planetBadge(kind); !badge.empty())
+        addPicture(slotBg, badge, at(0.153f, 0.23f), kOverThePicture);
+}
+
+std::vector<std::string> rowLeftPictures(_popupKind kind, int row) {
+    const RowPicture shown = pictureOf(kind, row);
+    std::vector<std::string> names{shown.picture, planetBadge(kind)};
+    if (shown.box)
+        names.emplace_back(shown.box);
+    std::erase(names, std::string());
+    return names;
 }
