@@ -16,6 +16,7 @@ SOURCE = Path(__file__).resolve().parents[2]
 PATIENCE = 120
 QUIT_BUTTON = 10
 WELCOME_BACK = 19  # the tag of the offline-reward notice
+SAVE_TO_CLOUD = 42  # the request that follows the penalty for a clock set back
 
 
 def until(condition):
@@ -161,6 +162,12 @@ class ProgramTest(unittest.TestCase):
                            capture_output=True, text=True, check=True)
             counted = plistlib.loads(self.progress.read_bytes())["eSaveKind_SaveTimeUtc"].split(",")[1]
             self.assertAlmostEqual(int(counted), expected, delta=PATIENCE)
+        # A run plays faster than the present moves; the next run on the same saves starts where it left off.
+        for commands in ("wait 600\n", "wait 1\ncalls\n"):
+            answers = subprocess.run([BUILD / "gravensole-drive", "--data-dir", self.saves], input=commands,
+                                     capture_output=True, text=True, check=True).stdout.splitlines()
+        requests = [call["args"][0] for call in json.loads(answers[-1])["calls"] if call["method"] == "doJniMessage"]
+        self.assertNotIn(SAVE_TO_CLOUD, requests)
 
 
 unittest.main()

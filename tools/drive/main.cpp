@@ -1,20 +1,27 @@
 // gravensole-drive: plays the game by commands, one a line, and answers each with a line of JSON.
+#include "engine/platform/PropertyList.h"
 #include "state/ShortWords.h"
+#include "state/hGameControl.h"
+#include "state/save/SaveKeys.h"
+#include "state/save/SaveText.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/GameDriver.h"
 #include "tools/drive/Words.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 
 namespace {
 
 constexpr const char* kUsage = R"(Usage: gravensole-drive --data-dir DIR [--assets DIR] [--seed N] [--time UNIX_SECONDS]
          [--language 0..15] [--java METHOD=VALUE]... [--consent-host URL] [--terms-host URL] [--more-host URL]
 
-The wall clock starts at --time, a Unix time in seconds, or else at the present time; from then on it moves only
-with the commands. Local time follows TZ.
+The wall clock starts at --time, a Unix time in seconds, or else at the present time, or later where an earlier
+run on DIR played past it; from then on it moves only with the commands. Local time follows TZ.
 
 Commands, in design points with the origin at the bottom left:
   wait S | tap X Y | hold X Y S | drag X1 Y1 X2 Y2 S | back
@@ -50,6 +57,21 @@ void setOption(DriverOptions& options, const std::string& name, const std::strin
         throw std::runtime_error("bad option: " + name + " " + value);
 }
 
+// The latest time that the saves in the directory have counted, or 0. A run plays faster than the present moves, so
+// the next run on the same saves would otherwise start with the clock set back.
+std::int64_t latestSavedTime(const std::string& dataDirectory) {
+    std::ifstream file(std::filesystem::path(dataDirectory) / kProgressFileName);
+    const std::string xml{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const auto entries = engine::PropertyList::parse(xml);
+    const std::string* times = entries ? entries->find(savekey::kSaveTimeUtc) : nullptr;
+    const auto fields = times ? splitRecord(*times) : std::vector<std::string_view>();
+    std::int64_t latest = 0;
+    // After the local stamp come the Unix times: the time counted and the wall clock as last found right.
+    for (std::size_t index = 1; index < fields.size(); ++index)
+        latest = std::max(latest, parseInteger(fields[index]));
+    return latest;
+}
+
 DriverOptions parseOptions(const std::vector<std::string>& arguments) {
     DriverOptions options;
     // A real save was stamped at about this time; an earlier clock would count as set back.
@@ -60,6 +82,8 @@ DriverOptions parseOptions(const std::vector<std::string>& arguments) {
         setOption(options, arguments[index], arguments[index + 1]);
     if (options.dataDirectory.empty())
         throw std::runtime_error("--data-dir is required (see --help)");
+    if (std::ranges::find(arguments, "--time") == arguments.end())
+        options.time = std::max<std::int64_t>(options.time, latestSavedTime(options.dataDirectory));
     if (options.language < 0 || options.language >= kLanguageCount)
         throw std::runtime_error("--language takes 0 to 15");
     return options;
