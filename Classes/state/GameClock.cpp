@@ -75,6 +75,7 @@ void CountedTime::resume(Moment moment) {
 }
 
 bool CountedTime::look(Moment moment) {
+    const bool inPlay = steady_.has_value();
     if (steady_) {
         const int64_t played = std::max<int64_t>(moment.steady - *steady_, 0);
         steady_ = moment.steady;
@@ -90,7 +91,10 @@ bool CountedTime::look(Moment moment) {
         setBack_ = true;
         return false;
     }
-    rightWall_ = moment.wall;
+    // A step forward in play pays nothing, since the time counted catches up with it; so the clock is not taken as
+    // right from it either, and a clock set right again afterwards is no step back.
+    if (!inPlay || step <= 0)
+        rightWall_ = moment.wall;
     return true;
 }
 
