@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -25,6 +26,15 @@ constexpr float kHighestPitch = 2;
 
 using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+// Copies the samples into a buffer of their own length and lets the larger one go at once.
+void fitBuffer(Mix_Chunk& chunk) {
+    auto* fitted = static_cast<Uint8*>(SDL_malloc(std::max<std::size_t>(chunk.alen, 1)));
+    if (!fitted)
+        return;
+    SDL_memcpy(fitted, chunk.abuf, chunk.alen);
+    SDL_free(std::exchange(chunk.abuf, fitted));
+}
 
 // The mixer has no pitch control, so a pitched effect is a resampled copy.
 void applyPitch(Mix_Chunk& chunk, float pitch) {
@@ -112,11 +122,9 @@ private:
     Mix_Chunk* effect(const std::string& name, float pitch) {
         auto [entry, isNew] = effects_.try_emplace({name, pitch}, nullptr, &Mix_FreeChunk);
         if (isNew)
-            entry->second.reset(Mix_LoadWAV(files().assetPath(name).c_str()));
+            entry->second.reset(loadEffect(files().assetPath(name), pitch));
         if (!entry->second)
             files().noteMissingAsset(name);
-        else if (isNew)
-            applyPitch(*entry->second, pitch);
         return entry->second.get();
     }
 
@@ -126,6 +134,15 @@ private:
 };
 
 } // namespace
+
+Mix_Chunk* loadEffect(const std::string& path, float pitch) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk)
+        return nullptr;
+    applyPitch(*chunk, pitch);
+    fitBuffer(*chunk);
+    return chunk;
+}
 
 std::shared_ptr<Audio> makeSdlAudio() {
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;

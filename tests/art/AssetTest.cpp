@@ -5,8 +5,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/skeleton/SkeletonData.h"
 
+#include <SDL_mixer.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -82,6 +84,22 @@ TEST_F(BakedAssets, EverySoundOpensInTheMixer) {
         mixer->preloadMusic(name);
     }
     EXPECT_TRUE(files().missingAssets().empty()) << *files().missingAssets().begin();
+}
+
+// The mixer's conversion leaves several times the samples' length allocated; held for every effect, that was most of
+// the game's memory beside the pictures.
+TEST_F(BakedAssets, EachLoadedEffectHoldsOnlyItsOwnSamples) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::shared_ptr<Audio> mixer = makeSdlAudio();
+    ASSERT_EQ(dynamic_cast<SilentAudio*>(mixer.get()), nullptr) << "no mixer, so nothing would be tried";
+    for (const float pitch : {1.0f, 1.5f})
+        for (const std::string& name : namesEndingIn({".wav"})) {
+            const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(loadEffect(files().assetPath(name), pitch),
+                                                                             Mix_FreeChunk);
+            ASSERT_TRUE(chunk) << name;
+            EXPECT_GT(chunk->alen, 0U) << name;
+            EXPECT_LE(malloc_usable_size(chunk->abuf), chunk->alen + 64) << name << " at pitch " << pitch;
+        }
 }
 
 bool moves(const Timeline& timeline) {
