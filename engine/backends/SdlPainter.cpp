@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
 
 namespace engine {
@@ -87,17 +88,6 @@ SDL_Rect wholePixels(const Rect& rect) {
             rounded(rect.top()) - rounded(rect.y)};
 }
 
-// A picture that the worker has decoded ahead spares the frame its decoding and the look at its pixels.
-std::optional<DecodedPicture> decoded(const std::string& path) {
-    if (std::optional<DecodedPicture> ahead = takeDecodedAhead(path))
-        return ahead;
-    std::optional<Image> image = readImage(path);
-    if (!image)
-        return std::nullopt;
-    const Coverage coverage = coverageOf(*image);
-    return DecodedPicture{std::move(*image), coverage};
-}
-
 } // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, double budgetBytes)
@@ -132,7 +122,9 @@ SdlPainter::SdlTexture SdlPainter::paintToTexture(const DrawList& list, Uint8 ba
 
 void SdlPainter::paintOver(const DrawList& list, Size targetSize, Uint8 backgroundAlpha) {
     markDrawn(list);
+    decodeNewPictures(list);
     const std::vector<Piece> pieces = visiblePieces(list);
+    decodedNow_.clear();
     const Transform toPixels{.a = targetSize.width / list.canvas().width,
                              .d = -targetSize.height / list.canvas().height,
                              .ty = targetSize.height};
@@ -226,6 +218,41 @@ void SdlPainter::markDrawn(const DrawList& list) {
         if (SdlAtlas::Page* page = found->second.onPage.page())
             page->lastFrame = frame_;
     }
+}
+
+// The pictures of the list that have no texture yet and that the worker has not decoded ahead, decoded side by side;
+// whether they will show is known only once their pixels are. One alone is left to the upload, which decodes it.
+void SdlPainter::decodeNewPictures(const DrawList& list) {
+    std::vector<PictureFile> pictures;
+    std::unordered_set<std::string> listed;
+    for (const Quad& quad : list.quads()) {
+        const auto* file = quad.texture ? std::get_if<Texture::File>(&quad.texture->source()) : nullptr;
+        const auto found = file ? uploads_.find(quad.texture.get()) : uploads_.end();
+        const bool uploaded = found != uploads_.end() && found->second.owner == quad.texture.get();
+        if (file && !uploaded && !isDecodedAhead(file->path) && listed.insert(file->path).second)
+            pictures.push_back({file->path, quad.texture->size()});
+    }
+    if (pictures.size() < 2)
+        return;
+    std::vector<std::optional<DecodedPicture>> decoded = decodeSideBySide(pictures);
+    for (std::size_t index = 0; index < pictures.size(); ++index)
+        if (decoded[index])
+            decodedNow_.insert_or_assign(pictures[index].path, std::move(*decoded[index]));
+}
+
+// A picture that the worker has decoded ahead, or that this frame decoded with others, spares the upload its decoding
+// and the look at its pixels.
+std::optional<DecodedPicture> SdlPainter::decoded(const std::string& path) {
+    // Taken either way, so that the worker leaves it out from now on.
+    if (std::optional<DecodedPicture> ahead = takeDecodedAhead(path))
+        return ahead;
+    if (auto now = decodedNow_.extract(path))
+        return std::move(now.mapped());
+    std::optional<Image> image = readImage(path);
+    if (!image)
+        return std::nullopt;
+    const Coverage coverage = coverageOf(*image);
+    return DecodedPicture{std::move(*image), coverage};
 }
 
 const SdlPainter::Upload& SdlPainter::uploadOf(Texture& texture) {

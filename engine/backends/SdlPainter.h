@@ -5,6 +5,7 @@
 
 #include "engine/backends/SdlAtlas.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/PicturesAhead.h"
 #include "engine/graphics/Texture.h"
 
 #include <SDL.h>
@@ -92,6 +93,8 @@ private:
     };
 
     void markDrawn(const DrawList& list);
+    void decodeNewPictures(const DrawList& list);
+    std::optional<DecodedPicture> decoded(const std::string& path);
     std::vector<Piece> visiblePieces(const DrawList& list);
     const Upload& uploadOf(Texture& texture);
     // Texts change often and would leave pages full of holes, so they keep textures of their own; so do kept pictures,
@@ -119,6 +122,8 @@ private:
     Uploads uploads_;
     std::uint64_t frame_ = 0;
     std::size_t texturesMade_ = 0;
+    // Decoded for this frame by decodeNewPictures, until its uploads take them.
+    std::unordered_map<std::string, DecodedPicture> decodedNow_;
 };
 
 } // namespace engine
