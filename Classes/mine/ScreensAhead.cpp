@@ -58,7 +58,7 @@ std::vector<std::string> framePictures(const PopupFamily& family) {
 
 // Pictures of at least this many pixels cost a first frame most: a screen-sized frame takes 10 to 15 ms to decode and
 // look at, a row's picture well under one.
-constexpr float kLargePicturePixels = 500'000;
+constexpr float kLargePicturePixels = 300'000;
 
 bool isLarge(const std::string& name) {
     const Texture* picture = Texture::loadIfPresent(name);
@@ -160,6 +160,8 @@ std::vector<std::string> likelyPictures(const Whereabouts& where) {
             wish.add(picturesOf(openingTab(*family)));
         }
     wish.add(boxPictures());
+    // The game machine on the surface.
+    wish.add(miniGamePictures());
     if (where.moreGamesReady)
         wish.add(MoreManager::getInstance()->scenePictures());
     wish.endReach();
@@ -167,7 +169,6 @@ std::vector<std::string> likelyPictures(const Whereabouts& where) {
     for (const Kind first : kOneTapFromTheMine)
         if (const PopupFamily* family = familyOf(first); family != open)
             wish.addOtherTabs(*family, openingTab(*family));
-    wish.add(miniGamePictures());
     wish.add(noticePictures());
     return wish.take();
 }

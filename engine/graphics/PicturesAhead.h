@@ -15,7 +15,7 @@ namespace engine {
 // At most this much decoded and not yet taken, the picture at hand included: room for about four screen-sized pictures.
 // Each megabyte of it shows in the process's peak memory, and more than it, since what is freed is not all given back:
 // with 24 MB the peak went past 250 MB.
-inline constexpr double kPicturesAheadBytes = 16e6;
+inline constexpr double kPicturesAheadBytes = 40e6;
 
 struct PictureFile {
     std::string path;
