@@ -165,11 +165,11 @@ std::vector<std::string> likelyPictures(const Whereabouts& where) {
     if (where.moreGamesReady)
         wish.add(MoreManager::getInstance()->scenePictures());
     wish.endReach();
-    // The rest.
+    // The rest: the notices, which come by themselves, then the tabs that a second tap opens.
+    wish.add(noticePictures());
     for (const Kind first : kOneTapFromTheMine)
         if (const PopupFamily* family = familyOf(first); family != open)
             wish.addOtherTabs(*family, openingTab(*family));
-    wish.add(noticePictures());
     return wish.take();
 }
 

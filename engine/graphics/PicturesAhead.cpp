@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <numeric>
 #include <condition_variable>
 #include <limits>
 #include <mutex>
+#include <numeric>
 #include <thread>
 #include <unordered_map>
 
@@ -41,9 +41,6 @@ std::optional<Stamp> stampOf(const std::string& path) {
 double bytesOf(Size size) {
     return 4.0 * size.width * size.height;
 }
-
-// Below every wished picture: what is no longer wished makes room first.
-constexpr std::size_t kUnwished = std::numeric_limits<std::size_t>::max();
 
 class Worker {
 public:
@@ -127,11 +124,6 @@ private:
         return rank == ranks_.end() ? nullptr : &wish_[rank->second];
     }
 
-    std::size_t rankOf(const std::string& path) const {
-        const auto rank = ranks_.find(path);
-        return rank == ranks_.end() ? kUnwished : rank->second;
-    }
-
     // Out of the map, so that its memory may be let go after the mutex.
     Decoded drop(DecodedMap::iterator entry) {
         bytes_ -= bytesOf(entry->second.size);
@@ -140,37 +132,35 @@ private:
         return dropped;
     }
 
-    // The first wished picture that is left to do and fits, counting as room what is held for pictures wished after
-    // it or not at all. One of unknown size is next as soon as it is reached, since its size is what decides.
+    // The first wished picture that is left to do and fits, counting as room what is held for pictures no longer
+    // wished. What is wished stays held when the wish is reordered: dropping it for a picture wished a little more
+    // would only have it decoded again when the player turns back. One of unknown size is next as soon as it is
+    // reached, since its size is what decides.
     std::optional<std::size_t> nextRank() const {
-        double heldForLater = bytes_;
+        double unwished = 0;
+        for (const auto& [path, decoded] : decoded_)
+            if (!ranks_.contains(path))
+                unwished += bytesOf(decoded.size);
         for (std::size_t rank = 0; rank < wish_.size(); ++rank) {
             const Wished& wished = wish_[rank];
-            if (const auto entry = decoded_.find(wished.path); entry != decoded_.end()) {
-                heldForLater -= bytesOf(entry->second.size);
+            if (wished.settled || decoded_.contains(wished.path))
                 continue;
-            }
-            if (wished.settled)
-                continue;
-            if (!wished.size || bytes_ - heldForLater + bytesOf(*wished.size) <= kPicturesAheadBytes)
+            if (!wished.size || bytes_ - unwished + bytesOf(*wished.size) <= kPicturesAheadBytes)
                 return rank;
         }
         return std::nullopt;
     }
 
-    // Drops the pictures wished least, those no longer wished first, until the one of that rank fits. Answers them, so
-    // that their memory is let go after the mutex.
+    // Drops pictures no longer wished until the one of that rank fits. Answers them, so that their memory is let go
+    // after the mutex.
     std::vector<Decoded> makeRoomFor(std::size_t rank) {
-        std::vector<std::pair<std::size_t, std::string>> byRank;
-        for (const auto& [path, decoded] : decoded_)
-            byRank.emplace_back(rankOf(path), path);
-        std::ranges::sort(byRank, std::greater{});
         const double needed = bytesOf(*wish_[rank].size);
         std::vector<Decoded> dropped;
-        for (const auto& [victimRank, path] : byRank) {
-            if (bytes_ + needed <= kPicturesAheadBytes || victimRank <= rank)
-                break;
-            dropped.push_back(drop(decoded_.find(path)));
+        for (auto entry = decoded_.begin(); entry != decoded_.end() && bytes_ + needed > kPicturesAheadBytes;) {
+            const auto next = std::next(entry);
+            if (!ranks_.contains(entry->first))
+                dropped.push_back(drop(entry));
+            entry = next;
         }
         return dropped;
     }
@@ -295,8 +285,8 @@ std::vector<std::optional<DecodedPicture>> decodeSideBySide(const std::vector<Pi
         for (std::size_t taken = next++; taken < order.size(); taken = next++)
             decoded[order[taken]] = decodeHere(pictures[order[taken]].path);
     };
-    const unsigned threads = std::min({kMostThreads, std::max(std::thread::hardware_concurrency(), 1U),
-                                       static_cast<unsigned>(pictures.size())});
+    const unsigned threads = std::min(
+        {kMostThreads, std::max(std::thread::hardware_concurrency(), 1U), static_cast<unsigned>(pictures.size())});
     std::vector<std::jthread> helpers;
     for (unsigned helper = 1; helper < threads; ++helper)
         helpers.emplace_back(work);
