@@ -82,7 +82,7 @@ public:
     }
     // Closes a reach: what was added since the last one, its large pictures first, each part in the order given.
     void endReach() {
-        std::ranges::stable_partition(reach_, isLarge);
+        std::stable_partition(reach_.begin(), reach_.end(), isLarge);
         names_.insert(names_.end(), reach_.begin(), reach_.end());
         reach_.clear();
     }
