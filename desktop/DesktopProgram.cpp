@@ -5,6 +5,8 @@
 #include "engine/backends/SdlAudio.h"
 #include "engine/platform/Files.h"
 
+#include <malloc.h>
+
 namespace {
 
 std::string findAssets() {
@@ -30,6 +32,10 @@ std::unique_ptr<engine::Display> openWindow(const engine::Application& applicati
 }
 
 } // namespace
+
+SharedHeap::SharedHeap() {
+    mallopt(M_ARENA_MAX, 1);
+}
 
 DesktopProgram::DesktopProgram(const Options& options, const Surroundings& surroundings)
     : assets_(findAssets()), claimed_(options.dataDirectory),

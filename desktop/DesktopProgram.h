@@ -15,8 +15,17 @@ struct Surroundings {
     bool offscreen = false;
 };
 
+// One heap for every thread of the process. Pictures are decoded on other threads than the one that uploads and frees
+// them; with a heap for each thread, what one freed stayed held by its heap while another grew, some 15 MB in all.
+// Before any thread starts, the renderer's among them.
+struct SharedHeap {
+    SharedHeap();
+};
+
 class DesktopProgram {
-    // First, so that a start that cannot work writes nothing and the saves stay claimed until the last is written.
+    SharedHeap heap_;
+    // First after it, so that a start that cannot work writes nothing and the saves stay claimed until the last is
+    // written.
     std::string assets_;
     DataDirectory claimed_;
 

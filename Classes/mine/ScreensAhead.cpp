@@ -56,6 +56,15 @@ std::vector<std::string> framePictures(const PopupFamily& family) {
     return names;
 }
 
+// Pictures of at least this many pixels cost a first frame most: a screen-sized frame takes 10 to 15 ms to decode and
+// look at, a row's picture well under one.
+constexpr float kLargePicturePixels = 300'000;
+
+bool isLarge(const std::string& name) {
+    const Texture* picture = Texture::loadIfPresent(name);
+    return picture && picture->size().width * picture->size().height >= kLargePicturePixels;
+}
+
 class Wish {
 public:
     // What is on the screen is never wished: asking for it again would only decode it twice.
@@ -64,17 +73,27 @@ public:
     void add(const std::vector<std::string>& more) {
         for (const std::string& name : more)
             if (seen_.insert(name).second)
-                names_.push_back(name);
+                reach_.push_back(name);
     }
     void addOtherTabs(const PopupFamily& family, Kind shown) {
         for (Kind tab = family.first; family.contains(tab); tab = nextKind(tab))
             if (tab != shown)
                 add(picturesOf(tab));
     }
-    std::vector<std::string> take() { return std::move(names_); }
+    // Closes a reach: what was added since the last one, its large pictures first, each part in the order given.
+    void endReach() {
+        std::ranges::stable_partition(reach_, isLarge);
+        names_.insert(names_.end(), reach_.begin(), reach_.end());
+        reach_.clear();
+    }
+    std::vector<std::string> take() {
+        endReach();
+        return std::move(names_);
+    }
 
 private:
     std::vector<std::string> names_;
+    std::vector<std::string> reach_;
     std::unordered_set<std::string> seen_;
 };
 
@@ -125,28 +144,32 @@ void keepSharedFrames() {
 
 std::vector<std::string> likelyPictures(const Whereabouts& where) {
     Wish wish(shownPictures());
+    // What the screen in view shows beyond its first frame.
     if (where.overlay)
         wish.add(overlayPictures(*where.overlay));
     const PopupFamily* open = familyOf(where.popup);
-    if (open) {
+    if (open)
         wish.add(picturesOf(where.popup));
+    wish.endReach();
+    // What one tap opens.
+    if (open)
         wish.addOtherTabs(*open, where.popup);
-    }
-    // A frame is the largest picture of a popup's first frame by far; its rows are small, and only a few show at first.
     for (const Kind first : kOneTapFromTheMine)
-        if (const PopupFamily* family = familyOf(first); family != open)
+        if (const PopupFamily* family = familyOf(first); family != open) {
             wish.add(framePictures(*family));
-    for (const Kind first : kOneTapFromTheMine)
-        if (const PopupFamily* family = familyOf(first); family != open)
             wish.add(picturesOf(openingTab(*family)));
+        }
+    wish.add(boxPictures());
+    // The game machine on the surface.
+    wish.add(miniGamePictures());
     if (where.moreGamesReady)
         wish.add(MoreManager::getInstance()->scenePictures());
+    wish.endReach();
+    // The rest.
     for (const Kind first : kOneTapFromTheMine)
         if (const PopupFamily* family = familyOf(first); family != open)
             wish.addOtherTabs(*family, openingTab(*family));
     wish.add(noticePictures());
-    wish.add(boxPictures());
-    wish.add(miniGamePictures());
     return wish.take();
 }
 

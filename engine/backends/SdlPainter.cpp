@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
 
 namespace engine {
 namespace {
 
 constexpr float kSeamTolerance = 0.01f;
+
+bool isUpright(const Transform& transform) {
+    return transform.b == 0 && transform.c == 0;
+}
 
 // The horizontal stripes of the canvas that opaque full-width pictures cover.
 class Cover {
@@ -26,6 +31,12 @@ public:
             return touches;
         });
         stripes_.push_back({bottom, top});
+    }
+
+    // An opaque upright quad as wide as the canvas hides what lies behind the part of it that shows.
+    void addIfCovering(const Quad& quad, bool opaque, const Rect& visible, const Rect& canvas) {
+        if (opaque && isUpright(quad.transform) && visible.width >= canvas.width - kSeamTolerance)
+            add(visible.y, visible.top());
     }
 
     // The rectangle without the stripes that cover its upper or lower edge.
@@ -48,10 +59,6 @@ private:
     };
     std::vector<Stripe> stripes_;
 };
-
-bool isUpright(const Transform& transform) {
-    return transform.b == 0 && transform.c == 0;
-}
 
 // The part of `to` that corresponds to `part` of `from`; pixels count from the top, points from the bottom.
 Rect mapFlipped(const Rect& part, const Rect& from, const Rect& to) {
@@ -85,17 +92,6 @@ SDL_Rect wholePixels(const Rect& rect) {
     const auto rounded = [](float value) { return static_cast<int>(std::lround(value)); };
     return {rounded(rect.x), rounded(rect.y), rounded(rect.right()) - rounded(rect.x),
             rounded(rect.top()) - rounded(rect.y)};
-}
-
-// A picture that the worker has decoded ahead spares the frame its decoding and the look at its pixels.
-std::optional<DecodedPicture> decoded(const std::string& path) {
-    if (std::optional<DecodedPicture> ahead = takeDecodedAhead(path))
-        return ahead;
-    std::optional<Image> image = readImage(path);
-    if (!image)
-        return std::nullopt;
-    const Coverage coverage = coverageOf(*image);
-    return DecodedPicture{std::move(*image), coverage};
 }
 
 } // namespace
@@ -132,7 +128,9 @@ SdlPainter::SdlTexture SdlPainter::paintToTexture(const DrawList& list, Uint8 ba
 
 void SdlPainter::paintOver(const DrawList& list, Size targetSize, Uint8 backgroundAlpha) {
     markDrawn(list);
+    decodeNewPictures(list);
     const std::vector<Piece> pieces = visiblePieces(list);
+    decodedNow_.clear();
     const Transform toPixels{.a = targetSize.width / list.canvas().width,
                              .d = -targetSize.height / list.canvas().height,
                              .ty = targetSize.height};
@@ -149,8 +147,7 @@ std::vector<SdlPainter::Piece> SdlPainter::visiblePieces(const DrawList& list) {
     const Rect canvas{0, 0, list.canvas().width, list.canvas().height};
     for (auto quad = list.quads().rbegin(); quad != list.quads().rend(); ++quad) {
         const Rect bounds = quad->transform.apply(quad->area);
-        const Rect inClip = bounds.intersection(quad->clip);
-        const Rect visible = cover.uncovered(inClip);
+        const Rect visible = cover.uncovered(bounds.intersection(quad->clip));
         if (visible.empty())
             continue;
         Piece piece{&*quad, quad->texture ? &uploadOf(*quad->texture) : nullptr, quad->source, quad->area};
@@ -163,10 +160,8 @@ std::vector<SdlPainter::Piece> SdlPainter::visiblePieces(const DrawList& list) {
         if (piece.area.empty())
             continue;
         piece.source = mapFlipped(piece.area, quad->area, quad->source);
-        piece.opaque =
-            (!piece.upload || piece.upload->opaque) && quad->paint.opacity == kOpaque && quad->blend == kBlendNormal;
-        if (piece.opaque && isUpright(quad->transform) && visible.width >= canvas.width - kSeamTolerance)
-            cover.add(visible.y, visible.top());
+        piece.opaque = isOpaque(*quad, piece.upload);
+        cover.addIfCovering(*quad, piece.opaque, visible, canvas);
         pieces.push_back(piece);
     }
     return pieces;
@@ -228,6 +223,59 @@ void SdlPainter::markDrawn(const DrawList& list) {
     }
 }
 
+// The pictures of the list that may show and have neither a texture nor pixels decoded ahead, decoded side by side.
+// Whether a new picture hides what lies behind it is known only once its pixels are, so it is taken to hide nothing:
+// only what is hidden behind pictures already uploaded is left out. One alone is left to the upload, which decodes it.
+void SdlPainter::decodeNewPictures(const DrawList& list) {
+    std::vector<PictureFile> pictures;
+    std::unordered_set<std::string> listed;
+    Cover cover;
+    const Rect canvas{0, 0, list.canvas().width, list.canvas().height};
+    for (auto quad = list.quads().rbegin(); quad != list.quads().rend(); ++quad) {
+        const Rect visible = cover.uncovered(quad->transform.apply(quad->area).intersection(quad->clip));
+        if (visible.empty())
+            continue;
+        const Upload* upload = quad->texture ? uploadedOf(*quad->texture) : nullptr;
+        if (quad->texture && !upload) {
+            const auto* file = std::get_if<Texture::File>(&quad->texture->source());
+            if (file && !isDecodedAhead(file->path) && listed.insert(file->path).second)
+                pictures.push_back({file->path, quad->texture->size()});
+            continue;
+        }
+        cover.addIfCovering(*quad, isOpaque(*quad, upload), visible, canvas);
+    }
+    if (pictures.size() < 2)
+        return;
+    std::vector<std::optional<DecodedPicture>> decoded = decodeSideBySide(pictures);
+    for (std::size_t index = 0; index < pictures.size(); ++index)
+        if (decoded[index])
+            decodedNow_.insert_or_assign(pictures[index].path, std::move(*decoded[index]));
+}
+
+const SdlPainter::Upload* SdlPainter::uploadedOf(const Texture& texture) const {
+    const auto found = uploads_.find(&texture);
+    return found != uploads_.end() && found->second.owner == &texture ? &found->second : nullptr;
+}
+
+bool SdlPainter::isOpaque(const Quad& quad, const Upload* upload) {
+    return (!upload || upload->opaque) && quad.paint.opacity == kOpaque && quad.blend == kBlendNormal;
+}
+
+// A picture that the worker has decoded ahead, or that this frame decoded with others, spares the upload its decoding
+// and the look at its pixels.
+std::optional<DecodedPicture> SdlPainter::decoded(const std::string& path) {
+    // Taken either way, so that the worker leaves it out from now on.
+    if (std::optional<DecodedPicture> ahead = takeDecodedAhead(path))
+        return ahead;
+    if (auto now = decodedNow_.extract(path))
+        return std::move(now.mapped());
+    std::optional<Image> image = readImage(path);
+    if (!image)
+        return std::nullopt;
+    const Coverage coverage = coverageOf(*image);
+    return DecodedPicture{std::move(*image), coverage};
+}
+
 const SdlPainter::Upload& SdlPainter::uploadOf(Texture& texture) {
     // An entry may be that of a dead texture at the same address.
     if (const auto found = uploads_.find(&texture); found != uploads_.end() && found->second.owner != &texture)
@@ -236,6 +284,8 @@ const SdlPainter::Upload& SdlPainter::uploadOf(Texture& texture) {
     Upload& upload = entry->second;
     if (fresh) {
         upload.owner = &texture;
+        // Already, so that a wish told again before it is drawn leaves it out.
+        texture.markUploaded(true);
         if (const auto* drawing = std::get_if<DrawList>(&texture.source())) {
             makeRoom(4.0 * texture.size().width * texture.size().height);
             upload.texture = paintToTexture(*drawing, SDL_ALPHA_TRANSPARENT);
@@ -289,22 +339,20 @@ void SdlPainter::uploadImage(const Image& image, const Coverage& coverage, Uploa
 }
 
 // Fresh texture memory costs a fault for every few kilobytes on a software rasteriser, where overwriting a texture
-// costs only the copy: 4 ms against 1.3 for a picture of 720 x 1280. So a texture that would go over the budget takes
-// over the least recently drawn one of its size that may go, and only when there is none is room made for a new one.
+// costs only the copy: 4 ms against 1.3 for a picture of 720 x 1280. So a new picture takes over the least recently
+// drawn texture of its size that may go, whether or not the budget is reached, and only when there is none is a
+// texture made, room first made for it if need be.
 SdlPainter::SdlTexture SdlPainter::ownTexture(int width, int height) {
-    const double bytes = 4.0 * width * height;
-    if (overBudgetWith(bytes)) {
-        const auto sized = [&](const Upload& upload) {
-            return upload.reusable && upload.heldSize.width == static_cast<float>(width) &&
-                   upload.heldSize.height == static_cast<float>(height);
-        };
-        if (const auto unused = oldestOwnTexture(sized); unused != uploads_.end()) {
-            SdlTexture texture = std::move(unused->second.texture);
-            uploads_.erase(unused);
-            return texture;
-        }
-        makeRoom(bytes);
+    const auto sized = [&](const Upload& upload) {
+        return upload.reusable && upload.heldSize.width == static_cast<float>(width) &&
+               upload.heldSize.height == static_cast<float>(height);
+    };
+    if (const auto unused = oldestOwnTexture(sized); unused != uploads_.end()) {
+        SdlTexture texture = std::move(unused->second.texture);
+        uploads_.erase(unused);
+        return texture;
     }
+    makeRoom(4.0 * width * height);
     ++texturesMade_;
     return {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
             SDL_DestroyTexture};
@@ -338,6 +386,7 @@ void SdlPainter::evictPictures(const SdlAtlas::Page& page) {
 
 void SdlPainter::endFrame() {
     std::erase_if(uploads_, [](const auto& entry) { return !entry.second.owner; });
+    Texture::rewishLetGo();
     ++frame_;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/backends/SdlAtlas.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/PicturesAhead.h"
 #include "engine/graphics/Texture.h"
 
 #include <SDL.h>
@@ -19,8 +20,8 @@ namespace engine {
 // - kept pictures, which the game names through Texture::keepUploaded, never go (`mayLetGo`);
 // - everything in a frame's list counts as drawn in it, seen or hidden, before anything is uploaded; nothing drawn in
 //   the frame goes or is overwritten (`markDrawn`, `mayLetGo`);
-// - a texture that would go over the budget takes over the least recently drawn one of its size that may go, rather
-//   than be made (`ownTexture`, `roomOnPages`).
+// - a new picture takes over the least recently drawn texture of its size that may go rather than have one made, and
+//   a page once the budget is reached (`ownTexture`, `roomOnPages`).
 class SdlPainter {
 public:
     static constexpr double kTextureBudgetBytes = 40e6;
@@ -30,7 +31,7 @@ public:
     // Stretches the list over the current render target, whose size in pixels is given.
     void paint(const DrawList& list, Size targetSize);
     Image paintToImage(const DrawList& list);
-    // Frees the textures of objects that are gone.
+    // Frees the textures of objects that are gone, and has a wished picture that it let go decoded ahead again.
     void endFrame();
     void forgetTextures();
     // The bytes of every texture held, pages and all.
@@ -92,6 +93,12 @@ private:
     };
 
     void markDrawn(const DrawList& list);
+    void decodeNewPictures(const DrawList& list);
+    // The texture's upload if it has one; an entry of a dead texture at the same address is none.
+    const Upload* uploadedOf(const Texture& texture) const;
+    // Whether the quad hides what lies behind it; a quad without a texture has no upload.
+    static bool isOpaque(const Quad& quad, const Upload* upload);
+    std::optional<DecodedPicture> decoded(const std::string& path);
     std::vector<Piece> visiblePieces(const DrawList& list);
     const Upload& uploadOf(Texture& texture);
     // Texts change often and would leave pages full of holes, so they keep textures of their own; so do kept pictures,
@@ -119,6 +126,8 @@ private:
     Uploads uploads_;
     std::uint64_t frame_ = 0;
     std::size_t texturesMade_ = 0;
+    // Decoded for this frame by decodeNewPictures, until its uploads take them.
+    std::unordered_map<std::string, DecodedPicture> decodedNow_;
 };
 
 } // namespace engine

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <numeric>
 #include <condition_variable>
 #include <limits>
 #include <mutex>
@@ -269,7 +271,39 @@ Worker& worker() {
     return instance;
 }
 
+std::optional<DecodedPicture> decodeHere(const std::string& path) {
+    std::optional<Image> image = readImage(path);
+    if (!image)
+        return std::nullopt;
+    const Coverage coverage = coverageOf(*image);
+    return DecodedPicture{std::move(*image), coverage};
+}
+
 } // namespace
+
+std::vector<std::optional<DecodedPicture>> decodeSideBySide(const std::vector<PictureFile>& pictures) {
+    // The frame's own thread is one of them. Beyond four, the largest picture alone decides.
+    constexpr unsigned kMostThreads = 4;
+    std::vector<std::optional<DecodedPicture>> decoded(pictures.size());
+    // The largest first, so that no thread is left with one at the end while the others wait.
+    std::vector<std::size_t> order(pictures.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto bytes = [&](std::size_t index) { return pictures[index].size ? bytesOf(*pictures[index].size) : 0; };
+    std::ranges::stable_sort(order, std::greater{}, bytes);
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t taken = next++; taken < order.size(); taken = next++)
+            decoded[order[taken]] = decodeHere(pictures[order[taken]].path);
+    };
+    const unsigned threads = std::min({kMostThreads, std::max(std::thread::hardware_concurrency(), 1U),
+                                       static_cast<unsigned>(pictures.size())});
+    std::vector<std::jthread> helpers;
+    for (unsigned helper = 1; helper < threads; ++helper)
+        helpers.emplace_back(work);
+    work();
+    helpers.clear();
+    return decoded;
+}
 
 void decodeAhead(const std::vector<PictureFile>& pictures) {
     worker().wish(pictures);

@@ -15,7 +15,7 @@ namespace engine {
 // At most this much decoded and not yet taken, the picture at hand included: room for about four screen-sized pictures.
 // Each megabyte of it shows in the process's peak memory, and more than it, since what is freed is not all given back:
 // with 24 MB the peak went past 250 MB.
-inline constexpr double kPicturesAheadBytes = 16e6;
+inline constexpr double kPicturesAheadBytes = 40e6;
 
 struct PictureFile {
     std::string path;
@@ -45,6 +45,11 @@ void clearDecodedAhead();
 
 // Whether the picture at that path is decoded and held; unlike taking it, changes nothing.
 bool isDecodedAhead(const std::string& path);
+
+// Decodes the pictures at those paths at once, on as many threads as help, and answers them in the same order, nothing
+// for one that cannot be decoded: for what a frame needs now and nobody decoded ahead, so that the frame waits for its
+// largest picture rather than for all of them in turn. Any picture file, not only WebP.
+std::vector<std::optional<DecodedPicture>> decodeSideBySide(const std::vector<PictureFile>& pictures);
 
 // For tests that act while a decode is under way: called on the worker, with nothing locked, after each picture is
 // decoded and before it is kept. An empty hook removes it.

@@ -4,6 +4,7 @@
 #include "engine/platform/Files.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -11,7 +12,45 @@ namespace {
 // Never destroyed, like the director.
 auto& cache = *new std::unordered_map<std::string, Ref<Texture>>;
 
+// The names last wished, in their order, so that the wish can be told again as uploads come and go.
+struct Wish {
+    std::vector<std::string> names;
+    std::unordered_set<std::string> members;
+    bool letGo = false; // some of them since the wish was told
+};
+auto& lastWish = *new Wish;
+
+void tellWish() {
+    lastWish.letGo = false;
+    std::vector<PictureFile> pictures;
+    pictures.reserve(lastWish.names.size());
+    for (const std::string& name : lastWish.names) {
+        const auto cached = cache.find(name);
+        if (cached == cache.end()) {
+            // Not loaded yet: the worker reads its size, or finds it missing, and the screen notes that when it loads.
+            pictures.push_back({files().assetPath(name), std::nullopt});
+            continue;
+        }
+        const Texture& texture = *cached->second;
+        if (const auto* file = std::get_if<Texture::File>(&texture.source()); file && !texture.isUploaded())
+            pictures.push_back({file->path, texture.size()});
+    }
+    engine::decodeAhead(pictures);
+}
+
 } // namespace
+
+void Texture::markUploaded(bool uploaded) {
+    const bool letGo = uploaded_ && !uploaded;
+    uploaded_ = uploaded;
+    if (letGo && lastWish.members.contains(name()))
+        lastWish.letGo = true;
+}
+
+void Texture::rewishLetGo() {
+    if (lastWish.letGo)
+        tellWish();
+}
 
 std::string Texture::name() const {
     const auto* file = std::get_if<File>(&source_);
@@ -36,23 +75,12 @@ Texture* Texture::loadIfPresent(const std::string& name) {
 }
 
 void Texture::decodeAhead(const std::vector<std::string>& names) {
-    std::vector<PictureFile> pictures;
-    pictures.reserve(names.size());
-    for (const std::string& name : names) {
-        const auto cached = cache.find(name);
-        if (cached == cache.end()) {
-            // Not loaded yet: the worker reads its size, or finds it missing, and the screen notes that when it loads.
-            pictures.push_back({files().assetPath(name), std::nullopt});
-            continue;
-        }
-        const Texture& texture = *cached->second;
-        if (const auto* file = std::get_if<File>(&texture.source()); file && !texture.isUploaded())
-            pictures.push_back({file->path, texture.size()});
-    }
-    engine::decodeAhead(pictures);
+    lastWish = {names, {names.begin(), names.end()}};
+    tellWish();
 }
 
 void Texture::clearCache() {
+    lastWish = {};
     cache.clear();
     clearDecodedAhead();
 }

@@ -30,7 +30,7 @@ public:
     bool isKeptUploaded() const { return keptUploaded_; }
 
     // Told by the Display as it uploads the pixels and lets them go, so that what it holds is not decoded ahead too.
-    void markUploaded(bool uploaded) { uploaded_ = uploaded; }
+    void markUploaded(bool uploaded);
     bool isUploaded() const { return uploaded_; }
 
     // An asset's name or an absolute path. Null, and noted as missing, when it cannot be read.
@@ -38,8 +38,12 @@ public:
     // The same for a picture that need not exist, so nothing is noted.
     static Texture* loadIfPresent(const std::string& name);
     // The pictures expected to be drawn soon, most likely first, to be decoded ahead in that order; each call replaces
-    // the last. What is uploaded is left out. Reads no file, so that it may be called whenever the outlook changes.
+    // the last. What is uploaded is left out until the Display lets it go. Reads no file, so that it may be called
+    // whenever the outlook changes.
     static void decodeAhead(const std::vector<std::string>& names);
+    // Tells the wish again if the Display has let a wished picture go since it was told: for the Display, once a frame,
+    // since the screens wish anew only when the player moves.
+    static void rewishLetGo();
     static void clearCache();
 
 private:

@@ -145,14 +145,16 @@ TEST_F(Drawing, APictureHiddenUnderAnotherStaysUploaded) {
         return pixel(360, 640);
     };
     writeSquare("cover.png", 1280, 0xff00ff00);
+    // Each of its own size, so that none takes over another's texture and only the budget evicts.
+    int side = kSide;
     for (const std::string name : {"hidden.png", "gone.png"}) {
-        writeSquare(name, kSide, kOlder);
+        writeSquare(name, ++side, kOlder);
         EXPECT_EQ(show({name}), kRedPixel);
-        writeSquare(name, kSide, kNewer);
+        writeSquare(name, side, kNewer);
     }
     for (int index = 0; index < kFlood; ++index) {
         const std::string name = "over" + std::to_string(index) + ".png";
-        writeSquare(name, kSide, 0xff00ff00);
+        writeSquare(name, ++side, 0xff00ff00);
         EXPECT_EQ(show({"hidden.png", "cover.png", name}), kGreenPixel);
     }
     EXPECT_EQ(show({"hidden.png"}), kRedPixel);

@@ -62,21 +62,21 @@ protected:
 };
 
 // Far more pictures than the budget holds, one a frame. Each frame stays within the budget, and each picture draws
-// whole, up to its edge, and so does the first when it comes back. Pictures of one size, large ones with textures of
-// their own and small ones on shared pages, take over the textures of those drawn before, so that no more are made
-// than the budget holds.
+// whole, up to its edge, and so does the first when it comes back. Large pictures of one size take over the texture of
+// the one drawn before, so that one texture is made for all; small ones share pages, and take over the oldest page
+// once the budget is reached, so that no more are made than the budget holds.
 TEST_F(Painter, AFloodOfPicturesStaysWithinTheBudgetAndEachDrawsWhole) {
     struct Flood {
         const char* name;
         int pictures;
         std::function<int(int)> width; // of the picture with that index
         int height;
-        double textureBytes; // of each texture made, when all are of one size
+        std::size_t made; // textures made for the flood, when all are of one size
     };
     const std::initializer_list<Flood> floods{
         {"many sizes", 12, [](int index) { return 650 + index; }, 650, 0},
-        {"one large size", 12, [](int) { return 700; }, 700, 4.0 * 700 * 700},
-        {"one small size", 120, [](int) { return 200; }, 200, SdlAtlas::kPageBytes},
+        {"one large size", 12, [](int) { return 700; }, 700, 1},
+        {"one small size", 120, [](int) { return 200; }, 200, static_cast<std::size_t>(kBudget / SdlAtlas::kPageBytes)},
     };
     for (const Flood& flood : floods) {
         const auto nameOf = [&](int index) { return fmt::format("{}-{}.png", flood.name, index); };
@@ -97,10 +97,8 @@ TEST_F(Painter, AFloodOfPicturesStaysWithinTheBudgetAndEachDrawsWhole) {
         EXPECT_FALSE(Texture::load(nameOf(0))->isUploaded()) << flood.name;
         drawOnly(0);
         EXPECT_TRUE(Texture::load(nameOf(0))->isUploaded()) << flood.name;
-        if (flood.textureBytes > 0) {
-            const auto fit = static_cast<std::size_t>(kBudget / flood.textureBytes);
-            EXPECT_EQ(painter_->texturesMade() - madeBefore, fit) << flood.name;
-        }
+        if (flood.made > 0)
+            EXPECT_EQ(painter_->texturesMade() - madeBefore, flood.made) << flood.name;
         painter_->forgetTextures();
         EXPECT_FALSE(Texture::load(nameOf(0))->isUploaded()) << flood.name;
         EXPECT_EQ(painter_->bytesHeld(), 0) << flood.name;

@@ -259,8 +259,9 @@ TEST_F(PicturesAhead, LeavesOutWhatIsUploadedUntilItIsLetGo) {
     wish("pq");
     awaitDecodingAhead();
     EXPECT_EQ(held(), "q");
+    // Without a new wish: the screens ask only when the player moves, and the display may let it go meanwhile.
     uploaded->markUploaded(false);
-    wish("pq");
+    Texture::rewishLetGo();
     awaitDecodingAhead();
     EXPECT_EQ(held(), "pq");
 }

@@ -107,11 +107,17 @@ TEST_F(ScreensAheadTest, WhatIsInViewComesFirstThenWhatOneTapOpens) {
     EXPECT_LT(placeIn(atTheMine, numberedPicture(kManagerPictureStem, 0)),
               placeIn(atTheMine, itemPicture(Kind::DrillBody, kItemCount - 1)));
 
+    // The game machine on the surface is one tap away too, and its screen-sized panel is what its first frame waits
+    // for.
+    EXPECT_LT(placeIn(atTheMine, kMiniGamePictures.panel), placeIn(atTheMine, aRow));
+
     const std::vector<std::string> inTheUnits = likelyPictures({.popup = Kind::Equip, .overlay = std::nullopt});
-    // The open tab's rows, then the family's other tabs, then the other families.
+    // The open tab's rows; then what one tap opens, its large pictures first, so the other families' frames before the
+    // rows of the family's other tabs; then the rest, the other families' other tabs among it.
     EXPECT_EQ(inTheUnits.front(), picturesOf(Kind::Equip).front());
-    EXPECT_LT(placeIn(inTheUnits, itemPicture(Kind::Elevator, kItemCount - 1)),
-              placeIn(inTheUnits, frameOf(Kind::DrillHead)));
+    const std::ptrdiff_t elevatorRow = placeIn(inTheUnits, itemPicture(Kind::Elevator, kItemCount - 1));
+    EXPECT_LT(placeIn(inTheUnits, frameOf(Kind::DrillHead)), elevatorRow);
+    EXPECT_LT(elevatorRow, placeIn(inTheUnits, itemPicture(Kind::DrillBody, kItemCount - 1)));
     // What the screen draws is in memory already; asking for it would only decode it twice.
     constexpr const char* kBottomBar = "game/game_img_bottombg.webp";
     for (const auto* wish : {&atTheMine, &inTheUnits})
