@@ -126,8 +126,8 @@ std::optional<Image> readWebp(const std::string& path) {
     if (!WebPDecodeBGRAInto(data, bytes.size(), reinterpret_cast<std::uint8_t*>(image.pixels.data()),
                             image.pixels.size() * 4, stride))
         return std::nullopt;
-    // The header's word that no pixel is translucent is a hint the pixels need not keep, but looking costs far less
-    // than premultiplying.
+    // Premultiplying leaves an opaque pixel as it was, and looking costs far less. The header's word on alpha is only a
+    // hint, which the pixels need not keep: it may spare the looking, never the premultiplying.
     if (features.has_alpha || !isOpaque(image.pixels))
         premultiply(image.pixels);
     return image;
@@ -159,7 +159,9 @@ std::optional<Image> readImage(const std::string& path) {
     // Rows of four-byte pixels have no padding.
     const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
     Image image{surface->w, surface->h, {pixels, pixels + static_cast<std::ptrdiff_t>(surface->w) * surface->h}};
-    premultiply(image.pixels);
+    // Premultiplying leaves an opaque pixel as it was.
+    if (!isOpaque(image.pixels))
+        premultiply(image.pixels);
     return image;
 }
 

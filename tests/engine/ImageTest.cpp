@@ -1,10 +1,12 @@
 #include "engine/graphics/Image.h"
 #include "tests/support/TempDirectory.h"
 
+#include <SDL_image.h>
 #include <webp/encode.h>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace engine {
@@ -42,23 +44,48 @@ TEST(Premultiply, RoundsEachChannelAsDividingByFullAlphaWould) {
         ASSERT_EQ(pixels[i], premultipliedByDividing(straight[i])) << std::hex << straight[i];
 }
 
-// Pictures as the art is baked, and downloaded ones, whose header may say no pixel is translucent when some are.
-TEST(ReadImage, PremultipliesTheColoursOfEveryTranslucentPicture) {
-    constexpr int kSide = 256;
-    // A lossless bitstream's header: 14 bits of each side less one, then whether alpha is used.
-    constexpr std::size_t kLosslessHeaderBits = 21;
+constexpr int kSide = 256;
+
+// Lossless, so that the pixels read are the ones written. A lossless bitstream's header has 14 bits of each side less
+// one, then whether alpha is used, which may be cleared as another encoder might leave it.
+void writeWebp(const std::vector<std::uint32_t>& pixels, const std::string& path, bool hideAlpha) {
+    constexpr std::size_t kLosslessHeader = 21;
     constexpr int kAlphaUsedBit = 28;
     constexpr int kByteBits = 8;
+    std::uint8_t* encoded = nullptr;
+    const std::size_t size =
+        WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(pixels.data()), kSide, kSide, kSide * 4, &encoded);
+    std::string bytes(reinterpret_cast<const char*>(encoded), size);
+    WebPFree(encoded);
+    ASSERT_GT(bytes.size(), kLosslessHeader + 4);
+    if (hideAlpha)
+        bytes[kLosslessHeader + kAlphaUsedBit / kByteBits] &= static_cast<char>(~(1 << kAlphaUsedBit % kByteBits));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void writePngWithAlpha(std::vector<std::uint32_t> pixels, const std::string& path) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
+    SDL_FreeSurface(surface);
+}
+
+// Pictures as the art is baked, and downloaded ones, whose header may say no pixel is translucent when some are.
+TEST(ReadImage, PremultipliesTheColoursOfEveryTranslucentPicture) {
     constexpr std::uint32_t kFullAlpha = 0xff000000;
+    enum class Kind { Webp, WebpHidingAlpha, Png };
     struct Case {
         const char* what;
+        Kind kind;
         bool opaque;
-        bool headerHidesAlpha;
     };
     const Case cases[] = {
-        {"translucent", false, false},
-        {"translucent, the header says opaque", false, true},
-        {"opaque", true, false},
+        {"translucent WebP", Kind::Webp, false},
+        {"translucent WebP whose header says opaque", Kind::WebpHidingAlpha, false},
+        {"opaque WebP", Kind::Webp, true},
+        {"translucent PNG", Kind::Png, false},
+        {"opaque PNG", Kind::Png, true},
     };
     const TempDirectory directory;
     for (const Case& c : cases) {
@@ -67,17 +94,11 @@ TEST(ReadImage, PremultipliesTheColoursOfEveryTranslucentPicture) {
         if (c.opaque)
             for (std::uint32_t& pixel : straight)
                 pixel |= kFullAlpha;
-        std::uint8_t* encoded = nullptr;
-        const std::size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(straight.data()), kSide,
-                                                        kSide, kSide * 4, &encoded);
-        ASSERT_GT(size, kLosslessHeaderBits + 4) << c.what;
-        std::string bytes(reinterpret_cast<const char*>(encoded), size);
-        WebPFree(encoded);
-        if (c.headerHidesAlpha)
-            bytes[kLosslessHeaderBits + kAlphaUsedBit / kByteBits] &=
-                static_cast<char>(~(1 << kAlphaUsedBit % kByteBits));
-        const std::string path = directory.file("picture.webp");
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        const std::string path = directory.file(c.kind == Kind::Png ? "picture.png" : "picture.webp");
+        if (c.kind == Kind::Png)
+            writePngWithAlpha(straight, path);
+        else
+            writeWebp(straight, path, c.kind == Kind::WebpHidingAlpha);
 
         std::vector<std::uint32_t> expected = straight;
         for (std::uint32_t& pixel : expected)
@@ -85,7 +106,10 @@ TEST(ReadImage, PremultipliesTheColoursOfEveryTranslucentPicture) {
         const std::optional<Image> image = readImage(path);
         ASSERT_TRUE(image) << c.what;
         EXPECT_TRUE(image->pixels == expected) << c.what;
-        EXPECT_TRUE(readWebpImage(path)->pixels == expected) << c.what;
+        if (c.kind != Kind::Png) {
+            EXPECT_TRUE(readWebpImage(path)->pixels == expected) << c.what;
+        }
+        std::filesystem::remove(path);
     }
 }
 
