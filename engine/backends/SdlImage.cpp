@@ -92,14 +92,6 @@ Sides jpegSides(std::ifstream& file) {
     }
 }
 
-std::uint32_t premultiplied(std::uint32_t pixel) {
-    const std::uint32_t alpha = pixel >> 24;
-    if (alpha == 255)
-        return pixel;
-    const auto channel = [&](int shift) { return (((pixel >> shift & 0xff) * alpha + 127) / 255) << shift; };
-    return alpha << 24 | channel(16) | channel(8) | channel(0);
-}
-
 } // namespace
 
 std::optional<Size> readImageSize(const std::string& path) {
@@ -124,18 +116,20 @@ std::optional<Image> readWebp(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    int width = 0;
-    int height = 0;
-    if (!WebPGetInfo(data, bytes.size(), &width, &height))
+    WebPBitstreamFeatures features{};
+    if (WebPGetFeatures(data, bytes.size(), &features) != VP8_STATUS_OK)
         return std::nullopt;
-    Image image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    Image image{features.width, features.height,
+                std::vector<std::uint32_t>(static_cast<std::size_t>(features.width) * features.height)};
     // Bytes in the order B, G, R, A are 0xAARRGGBB on a little-endian processor, as on every phone the game runs on.
-    const int stride = width * 4;
+    const int stride = features.width * 4;
     if (!WebPDecodeBGRAInto(data, bytes.size(), reinterpret_cast<std::uint8_t*>(image.pixels.data()),
                             image.pixels.size() * 4, stride))
         return std::nullopt;
-    for (std::uint32_t& pixel : image.pixels)
-        pixel = premultiplied(pixel);
+    // Premultiplying leaves an opaque pixel as it was, and looking costs far less. The header's word on alpha is only a
+    // hint, which the pixels need not keep: it may spare the looking, never the premultiplying.
+    if (features.has_alpha || !isOpaque(image.pixels))
+        premultiply(image.pixels);
     return image;
 }
 
@@ -165,8 +159,9 @@ std::optional<Image> readImage(const std::string& path) {
     // Rows of four-byte pixels have no padding.
     const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
     Image image{surface->w, surface->h, {pixels, pixels + static_cast<std::ptrdiff_t>(surface->w) * surface->h}};
-    for (std::uint32_t& pixel : image.pixels)
-        pixel = premultiplied(pixel);
+    // Premultiplying leaves an opaque pixel as it was.
+    if (!isOpaque(image.pixels))
+        premultiply(image.pixels);
     return image;
 }
 

@@ -3,7 +3,9 @@
 
 #include "engine/core/Geometry.h"
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,11 @@ struct Coverage {
     bool operator==(const Coverage&) const = default;
 };
 Coverage coverageOf(const Image& image);
+
+// Straight colours to colours premultiplied by their alpha, each channel rounded to the nearest, in place.
+void premultiply(std::span<std::uint32_t> pixels);
+// Whether every pixel has full alpha.
+bool isOpaque(std::span<const std::uint32_t> pixels);
 
 // From the file's header alone. Nothing for a file that is no WebP, PNG or JPEG picture of a sane size.
 std::optional<Size> readImageSize(const std::string& path);
