@@ -247,9 +247,23 @@ void SdlPainter::decodeNewPictures(const DrawList& list) {
     if (pictures.size() < 2)
         return;
     std::vector<std::optional<DecodedPicture>> decoded = decodeSideBySide(pictures);
+    decodedSideBySide_ += pictures.size();
     for (std::size_t index = 0; index < pictures.size(); ++index)
         if (decoded[index])
             decodedNow_.insert_or_assign(pictures[index].path, std::move(*decoded[index]));
+}
+
+// A frame that uploaded nothing of its own uploads the picture wished most of those decoded ahead, into room that the
+// budget has to spare: that picture's first frame then needs no upload, and no fresh texture memory, which is what
+// costs most. It takes over no texture, which would only have another picture decoded and uploaded again.
+void SdlPainter::uploadAhead() {
+    Texture* next = Texture::nextToUploadAhead();
+    if (!next || overBudgetWith(std::max(4.0 * next->size().width * next->size().height, SdlAtlas::kPageBytes)))
+        return;
+    uploadingAhead_ = true;
+    uploadOf(*next);
+    uploadingAhead_ = false;
+    uploadedInFrame_ = false;
 }
 
 const SdlPainter::Upload* SdlPainter::uploadedOf(const Texture& texture) const {
@@ -283,6 +297,7 @@ const SdlPainter::Upload& SdlPainter::uploadOf(Texture& texture) {
     const auto [entry, fresh] = uploads_.try_emplace(&texture);
     Upload& upload = entry->second;
     if (fresh) {
+        uploadedInFrame_ = true;
         upload.owner = &texture;
         // Already, so that a wish told again before it is drawn leaves it out.
         texture.markUploaded(true);
@@ -347,7 +362,7 @@ SdlPainter::SdlTexture SdlPainter::ownTexture(int width, int height) {
         return upload.reusable && upload.heldSize.width == static_cast<float>(width) &&
                upload.heldSize.height == static_cast<float>(height);
     };
-    if (const auto unused = oldestOwnTexture(sized); unused != uploads_.end()) {
+    if (const auto unused = uploadingAhead_ ? uploads_.end() : oldestOwnTexture(sized); unused != uploads_.end()) {
         SdlTexture texture = std::move(unused->second.texture);
         uploads_.erase(unused);
         return texture;
@@ -387,6 +402,8 @@ void SdlPainter::evictPictures(const SdlAtlas::Page& page) {
 void SdlPainter::endFrame() {
     std::erase_if(uploads_, [](const auto& entry) { return !entry.second.owner; });
     Texture::rewishLetGo();
+    if (!std::exchange(uploadedInFrame_, false))
+        uploadAhead();
     ++frame_;
 }
 

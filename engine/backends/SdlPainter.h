@@ -22,6 +22,9 @@ namespace engine {
 //   the frame goes or is overwritten (`markDrawn`, `mayLetGo`);
 // - a new picture takes over the least recently drawn texture of its size that may go rather than have one made, and
 //   a page once the budget is reached (`ownTexture`, `roomOnPages`).
+// Two more decide when pictures are decoded and uploaded, so that a screen's first frame waits for little:
+// - a frame's new pictures that nobody decoded ahead are decoded side by side (`decodeNewPictures`);
+// - a frame that uploads nothing of its own uploads ahead one picture decoded ahead, into spare room (`uploadAhead`).
 class SdlPainter {
 public:
     static constexpr double kTextureBudgetBytes = 40e6;
@@ -31,13 +34,16 @@ public:
     // Stretches the list over the current render target, whose size in pixels is given.
     void paint(const DrawList& list, Size targetSize);
     Image paintToImage(const DrawList& list);
-    // Frees the textures of objects that are gone, and has a wished picture that it let go decoded ahead again.
+    // Frees the textures of objects that are gone, has a wished picture that it let go decoded ahead again, and in a
+    // frame that uploaded nothing uploads one picture decoded ahead.
     void endFrame();
     void forgetTextures();
     // The bytes of every texture held, pages and all.
     double bytesHeld() const;
     // Textures made so far, pages among them, where none could be taken over.
     std::size_t texturesMade() const;
+    // Pictures decoded so far side by side for the frames that showed them first.
+    std::size_t decodedSideBySide() const { return decodedSideBySide_; }
 
 private:
     using SdlTexture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
@@ -94,6 +100,7 @@ private:
 
     void markDrawn(const DrawList& list);
     void decodeNewPictures(const DrawList& list);
+    void uploadAhead();
     // The texture's upload if it has one; an entry of a dead texture at the same address is none.
     const Upload* uploadedOf(const Texture& texture) const;
     // Whether the quad hides what lies behind it; a quad without a texture has no upload.
@@ -126,6 +133,9 @@ private:
     Uploads uploads_;
     std::uint64_t frame_ = 0;
     std::size_t texturesMade_ = 0;
+    std::size_t decodedSideBySide_ = 0;
+    bool uploadedInFrame_ = false;
+    bool uploadingAhead_ = false;
     // Decoded for this frame by decodeNewPictures, until its uploads take them.
     std::unordered_map<std::string, DecodedPicture> decodedNow_;
 };

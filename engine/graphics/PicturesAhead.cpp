@@ -94,6 +94,14 @@ public:
         wake_.notify_all();
     }
 
+    std::optional<std::string> mostWished() {
+        const std::scoped_lock lock(mutex_);
+        for (const Wished& wished : wish_)
+            if (decoded_.contains(wished.path))
+                return wished.path;
+        return std::nullopt;
+    }
+
     bool holds(const std::string& path) {
         const std::scoped_lock lock(mutex_);
         return decoded_.contains(path);
@@ -309,6 +317,10 @@ void awaitDecodingAhead() {
 
 void clearDecodedAhead() {
     worker().clear();
+}
+
+std::optional<std::string> mostWishedDecodedAhead() {
+    return worker().mostWished();
 }
 
 bool isDecodedAhead(const std::string& path) {

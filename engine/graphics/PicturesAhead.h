@@ -15,7 +15,7 @@ namespace engine {
 // At most this much decoded and not yet taken, the picture at hand included: room for about four screen-sized pictures.
 // Each megabyte of it shows in the process's peak memory, and more than it, since what is freed is not all given back:
 // with 24 MB the peak went past 250 MB.
-inline constexpr double kPicturesAheadBytes = 40e6;
+inline constexpr double kPicturesAheadBytes = 32e6;
 
 struct PictureFile {
     std::string path;
@@ -42,6 +42,9 @@ void awaitDecodingAhead();
 
 // Forgets the wish and the pixels decoded ahead; the worker drops the picture at hand.
 void clearDecodedAhead();
+
+// The path of the picture decoded and held that is wished most; nothing when none is held.
+std::optional<std::string> mostWishedDecodedAhead();
 
 // Whether the picture at that path is decoded and held; unlike taking it, changes nothing.
 bool isDecodedAhead(const std::string& path);

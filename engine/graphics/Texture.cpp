@@ -16,6 +16,7 @@ auto& cache = *new std::unordered_map<std::string, Ref<Texture>>;
 struct Wish {
     std::vector<std::string> names;
     std::unordered_set<std::string> members;
+    std::unordered_map<std::string, std::string> namesByPath;
     bool letGo = false; // some of them since the wish was told
 };
 auto& lastWish = *new Wish;
@@ -29,11 +30,14 @@ void tellWish() {
         if (cached == cache.end()) {
             // Not loaded yet: the worker reads its size, or finds it missing, and the screen notes that when it loads.
             pictures.push_back({files().assetPath(name), std::nullopt});
+            lastWish.namesByPath.try_emplace(pictures.back().path, name);
             continue;
         }
         const Texture& texture = *cached->second;
-        if (const auto* file = std::get_if<Texture::File>(&texture.source()); file && !texture.isUploaded())
+        if (const auto* file = std::get_if<Texture::File>(&texture.source()); file && !texture.isUploaded()) {
             pictures.push_back({file->path, texture.size()});
+            lastWish.namesByPath.try_emplace(file->path, name);
+        }
     }
     engine::decodeAhead(pictures);
 }
@@ -45,6 +49,22 @@ void Texture::markUploaded(bool uploaded) {
     uploaded_ = uploaded;
     if (letGo && lastWish.members.contains(name()))
         lastWish.letGo = true;
+}
+
+Texture* Texture::nextToUploadAhead() {
+    // Bounded: each turn hands over or forgets one picture.
+    for (std::size_t turn = 0; turn < lastWish.names.size(); ++turn) {
+        const std::optional<std::string> path = mostWishedDecodedAhead();
+        if (!path)
+            return nullptr;
+        const auto named = lastWish.namesByPath.find(*path);
+        Texture* texture = named == lastWish.namesByPath.end() ? nullptr : loadIfPresent(named->second);
+        if (texture && !texture->isUploaded())
+            return texture;
+        // Uploaded since: its pixels are not needed.
+        takeDecodedAhead(*path);
+    }
+    return nullptr;
 }
 
 void Texture::rewishLetGo() {
@@ -75,7 +95,7 @@ Texture* Texture::loadIfPresent(const std::string& name) {
 }
 
 void Texture::decodeAhead(const std::vector<std::string>& names) {
-    lastWish = {names, {names.begin(), names.end()}};
+    lastWish = {names, {names.begin(), names.end()}, {}};
     tellWish();
 }
 

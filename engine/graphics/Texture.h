@@ -41,6 +41,9 @@ public:
     // the last. What is uploaded is left out until the Display lets it go. Reads no file, so that it may be called
     // whenever the outlook changes.
     static void decodeAhead(const std::vector<std::string>& names);
+    // The wished picture, of those decoded ahead and not uploaded, that is wished most: for the Display to upload
+    // ahead.
+    static Texture* nextToUploadAhead();
     // Tells the wish again if the Display has let a wished picture go since it was told: for the Display, once a frame,
     // since the screens wish anew only when the player moves.
     static void rewishLetGo();

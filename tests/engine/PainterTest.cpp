@@ -1,7 +1,10 @@
 #include "engine/backends/SdlPainter.h"
 #include "tests/engine/Stage.h"
 
+#include "engine/graphics/PicturesAhead.h"
+
 #include <fmt/core.h>
+#include <webp/encode.h>
 
 #include <functional>
 
@@ -33,6 +36,17 @@ protected:
         renderer_.reset();
         window_.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // The worker decodes only WebP pictures ahead.
+    static Texture* webpPicture(const std::string& name, int width, int height, std::uint32_t colour) {
+        const std::vector pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), colour);
+        std::uint8_t* encoded = nullptr;
+        const std::size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(pixels.data()), width,
+                                                        height, width * 4, &encoded);
+        files().write(files().assetPath(name), std::string(reinterpret_cast<const char*>(encoded), size));
+        WebPFree(encoded);
+        return Texture::load(name);
     }
 
     static Texture* picture(const std::string& name, int width, int height, std::uint32_t colour) {
@@ -151,6 +165,61 @@ TEST_F(Painter, AKeptPictureStaysUploadedBeyondTheBudget) {
         paint({{plain, {10, 10}}});
         EXPECT_EQ(pixel(20, 20), kBluePixel) << side;
     }
+}
+
+// A frame that uploads nothing of its own uploads the picture wished most of those decoded ahead, one a frame, and only
+// into room that the budget has to spare, taking over no texture.
+TEST_F(Painter, AQuietFrameUploadsAheadWhatIsDecodedAheadIntoSpareRoom) {
+    constexpr int kSide = 500; // a texture of its own
+    Texture* first = webpPicture("first.webp", kSide, kSide, kRedPixel);
+    Texture* second = webpPicture("second.webp", kSide, kSide, kRedPixel);
+    Texture* own = picture("own.png", kSide + 1, kSide, kGreenPixel);
+    Texture::decodeAhead({"first.webp", "second.webp"});
+    awaitDecodingAhead();
+
+    paint({{own, {10, 10}}});
+    EXPECT_FALSE(first->isUploaded()) << "a frame that uploads its own pictures uploads nothing ahead";
+    paint({});
+    EXPECT_TRUE(first->isUploaded());
+    EXPECT_FALSE(second->isUploaded()) << "one a frame";
+    paint({});
+    EXPECT_TRUE(second->isUploaded());
+    // Drawn without being decoded again: the file now says otherwise.
+    picture("first.webp", kSide, kSide, kBluePixel);
+    paint({{first, {10, 10}}});
+    EXPECT_EQ(pixel(20, 20), kRedPixel);
+
+    // Too little room left: nothing is let go for a picture that nobody has drawn yet.
+    constexpr int kLarge = 1300;
+    Texture* large = webpPicture("large.webp", kLarge, kLarge, kRedPixel);
+    Texture::decodeAhead({"large.webp"});
+    awaitDecodingAhead();
+    ASSERT_GT(painter_->bytesHeld() + 4.0 * kLarge * kLarge, kBudget);
+    paint({});
+    EXPECT_FALSE(large->isUploaded());
+    for (const Texture* held : {first, second, own})
+        EXPECT_TRUE(held->isUploaded());
+}
+
+// A frame's new pictures that nobody decoded ahead are decoded side by side, and draw as they would one by one; what
+// lies behind an opaque screen-wide picture already uploaded is not decoded.
+TEST_F(Painter, AFramesNewPicturesAreDecodedSideBySideSaveWhatIsHidden) {
+    Texture* cover = picture("cover.png", 720, 600, kBluePixel);
+    paint({{cover, {0, 0}}});
+    const std::size_t before = painter_->decodedSideBySide();
+    std::vector<std::pair<Texture*, Vec2>> frame{{picture("hidden.png", 300, 300, kRedPixel), {10, 10}},
+                                                 {cover, {0, 0}}};
+    const std::uint32_t colours[] = {kRedPixel, kGreenPixel, kRedPixel};
+    for (std::size_t index = 0; index < std::size(colours); ++index) {
+        const std::string name = fmt::format("new{}.png", index);
+        frame.emplace_back(picture(name, 100, 100, colours[index]), Vec2{10.0f + 200 * index, 700});
+    }
+    paint(frame);
+    EXPECT_EQ(painter_->decodedSideBySide() - before, std::size(colours));
+    for (std::size_t index = 0; index < std::size(colours); ++index)
+        EXPECT_EQ(pixel(60 + 200 * static_cast<int>(index), 750), colours[index]) << index;
+    EXPECT_EQ(pixel(60, 60), kBluePixel);
+    EXPECT_FALSE(frame.front().first->isUploaded());
 }
 
 } // namespace
