@@ -56,7 +56,7 @@ std::vector<std::string> framePictures(const PopupFamily& family) {
     return names;
 }
 
-// Pictures of at least this many pixels cost a first frame most: a screen-sized frame takes 10 to 15 ms to decode and
+// Pictures of at least this many pixels cost a first frame most: a screen-sized one takes 4 to 8 ms to decode and
 // look at, a row's picture well under one.
 constexpr float kLargePicturePixels = 300'000;
 
