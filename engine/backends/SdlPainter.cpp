@@ -247,10 +247,11 @@ void SdlPainter::decodeNewPictures(const DrawList& list) {
     if (pictures.size() < 2)
         return;
     std::vector<std::optional<DecodedPicture>> decoded = decodeSideBySide(pictures);
-    decodedSideBySide_ += pictures.size();
     for (std::size_t index = 0; index < pictures.size(); ++index)
-        if (decoded[index])
+        if (decoded[index]) {
             decodedNow_.insert_or_assign(pictures[index].path, std::move(*decoded[index]));
+            ++decodedSideBySide_;
+        }
 }
 
 // A frame that uploaded nothing of its own uploads the picture wished most of those decoded ahead, into room that the

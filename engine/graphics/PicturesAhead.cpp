@@ -270,7 +270,7 @@ Worker& worker() {
 }
 
 std::optional<DecodedPicture> decodeHere(const std::string& path) {
-    std::optional<Image> image = readImage(path);
+    std::optional<Image> image = readWebpImage(path);
     if (!image)
         return std::nullopt;
     const Coverage coverage = coverageOf(*image);

@@ -51,7 +51,8 @@ bool isDecodedAhead(const std::string& path);
 
 // Decodes the pictures at those paths at once, on as many threads as help, and answers them in the same order, nothing
 // for one that cannot be decoded: for what a frame needs now and nobody decoded ahead, so that the frame waits for its
-// largest picture rather than for all of them in turn. Any picture file, not only WebP.
+// largest picture rather than for all of them in turn. WebP pictures only, as on the worker: the library that reads
+// the others shares state between threads.
 std::vector<std::optional<DecodedPicture>> decodeSideBySide(const std::vector<PictureFile>& pictures);
 
 // For tests that act while a decode is under way: called on the worker, with nothing locked, after each picture is

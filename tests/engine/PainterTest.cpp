@@ -201,18 +201,18 @@ TEST_F(Painter, AQuietFrameUploadsAheadWhatIsDecodedAheadIntoSpareRoom) {
         EXPECT_TRUE(held->isUploaded());
 }
 
-// A frame's new pictures that nobody decoded ahead are decoded side by side, and draw as they would one by one; what
-// lies behind an opaque screen-wide picture already uploaded is not decoded.
+// A frame's new WebP pictures that nobody decoded ahead are decoded side by side, and draw as they would one by one;
+// what lies behind an opaque screen-wide picture already uploaded is not decoded.
 TEST_F(Painter, AFramesNewPicturesAreDecodedSideBySideSaveWhatIsHidden) {
     Texture* cover = picture("cover.png", 720, 600, kBluePixel);
     paint({{cover, {0, 0}}});
     const std::size_t before = painter_->decodedSideBySide();
-    std::vector<std::pair<Texture*, Vec2>> frame{{picture("hidden.png", 300, 300, kRedPixel), {10, 10}},
+    std::vector<std::pair<Texture*, Vec2>> frame{{webpPicture("hidden.webp", 300, 300, kRedPixel), {10, 10}},
                                                  {cover, {0, 0}}};
     const std::uint32_t colours[] = {kRedPixel, kGreenPixel, kRedPixel};
     for (std::size_t index = 0; index < std::size(colours); ++index) {
-        const std::string name = fmt::format("new{}.png", index);
-        frame.emplace_back(picture(name, 100, 100, colours[index]), Vec2{10.0f + 200 * index, 700});
+        const std::string name = fmt::format("new{}.webp", index);
+        frame.emplace_back(webpPicture(name, 100, 100, colours[index]), Vec2{10.0f + 200 * index, 700});
     }
     paint(frame);
     EXPECT_EQ(painter_->decodedSideBySide() - before, std::size(colours));
