@@ -140,35 +140,74 @@ private:
         return dropped;
     }
 
-    // The first wished picture that is left to do and fits, counting as room what is held for pictures no longer
-    // wished. What is wished stays held when the wish is reordered: dropping it for a picture wished a little more
-    // would only have it decoded again when the player turns back. One of unknown size is next as soon as it is
+    // The bytes of the wish up to that rank, its own included: of what is held, and of what is left to do and of known
+    // size.
+    double wishedUpTo(std::size_t rank) const {
+        double bytes = 0;
+        for (std::size_t earlier = 0; earlier <= rank; ++earlier)
+            bytes += wishedBytes(wish_[earlier]);
+        return bytes;
+    }
+
+    double wishedBytes(const Wished& wished) const {
+        if (const auto held = decoded_.find(wished.path); held != decoded_.end())
+            return bytesOf(held->second.size);
+        return !wished.settled && wished.size ? bytesOf(*wished.size) : 0;
+    }
+
+    // The foremost pictures of the wish, those wished first up to half the budget, may have room made from pictures
+    // wished less. The rest wait for room, and what is still wished stays held however the wish is reordered, since
+    // dropping it for a picture wished a little more would only have it decoded again as the player turns back.
+    static bool isForemost(double wishedUpToIt) { return wishedUpToIt <= kPicturesAheadBytes * kForemostShare; }
+    static constexpr double kForemostShare = 0.5;
+
+    // The first wished picture that is left to do and fits once what may make room for it has: the pictures no longer
+    // wished, and for one of the foremost those wished after it too. One of unknown size is next as soon as it is
     // reached, since its size is what decides.
     std::optional<std::size_t> nextRank() const {
         double unwished = 0;
         for (const auto& [path, decoded] : decoded_)
             if (!ranks_.contains(path))
                 unwished += bytesOf(decoded.size);
+        double heldAfter = bytes_ - unwished; // of what is wished, held and not passed yet
+        double wishedSoFar = 0;
         for (std::size_t rank = 0; rank < wish_.size(); ++rank) {
             const Wished& wished = wish_[rank];
-            if (wished.settled || decoded_.contains(wished.path))
+            wishedSoFar += wishedBytes(wished);
+            if (const auto held = decoded_.find(wished.path); held != decoded_.end()) {
+                heldAfter -= bytesOf(held->second.size);
                 continue;
-            if (!wished.size || bytes_ - unwished + bytesOf(*wished.size) <= kPicturesAheadBytes)
+            }
+            if (wished.settled)
+                continue;
+            if (!wished.size)
+                return rank;
+            const double room = kPicturesAheadBytes - bytes_ + unwished + (isForemost(wishedSoFar) ? heldAfter : 0);
+            if (bytesOf(*wished.size) <= room)
                 return rank;
         }
         return std::nullopt;
     }
 
-    // Drops pictures no longer wished until the one of that rank fits. Answers them, so that their memory is let go
-    // after the mutex.
+    // Makes room for the picture of that rank: the pictures no longer wished go first, then those wished least. Answers
+    // them, so that their memory is let go after the mutex.
     std::vector<Decoded> makeRoomFor(std::size_t rank) {
+        const bool foremost = isForemost(wishedUpTo(rank));
+        std::vector<std::pair<std::size_t, std::string>> victims;
+        for (const auto& [path, decoded] : decoded_) {
+            const auto held = ranks_.find(path);
+            if (held == ranks_.end())
+                victims.emplace_back(wish_.size(), path);
+            else if (foremost && held->second > rank)
+                victims.emplace_back(held->second, path);
+        }
+        std::ranges::sort(victims, std::greater{});
         const double needed = bytesOf(*wish_[rank].size);
         std::vector<Decoded> dropped;
-        for (auto entry = decoded_.begin(); entry != decoded_.end() && bytes_ + needed > kPicturesAheadBytes;) {
-            const auto next = std::next(entry);
-            if (!ranks_.contains(entry->first))
-                dropped.push_back(drop(entry));
-            entry = next;
+        for (const auto& [victimRank, path] : victims) {
+            if (bytes_ + needed <= kPicturesAheadBytes)
+                break;
+            dropped.push_back(drop(decoded_.find(path)));
         }
         return dropped;
     }

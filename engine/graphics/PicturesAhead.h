@@ -29,8 +29,9 @@ struct DecodedPicture {
 
 // Replaces the wish: the pictures expected to be drawn soon, most likely first. The worker decodes them in that order,
 // and leaves out what is decoded already, what cannot be decoded off the main thread, and what does not fit in the
-// budget even once the pictures no longer wished have made room; the rest of the wish goes on. What is still wished
-// stays, however the wish is ordered now. Cheap: nothing is read here.
+// budget even once the pictures no longer wished have made room, and for the foremost of the wish, up to half the
+// budget, those wished less too; the rest of the wish goes on. Beyond the foremost, what is still wished stays however
+// the wish is ordered now. Cheap: nothing is read here.
 void decodeAhead(const std::vector<PictureFile>& pictures);
 
 // Hands over the pixels of the file at that path if they were decoded ahead and the file is still what was decoded;

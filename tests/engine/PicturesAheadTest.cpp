@@ -224,8 +224,9 @@ TEST_F(PicturesAhead, DecodesTheWishInItsOrderWithinTheBudget) {
         {"room taken goes to the rest of the wish", "abcde", "", "bcde", 5, Step::TakeA},
         {"decoded pictures stay while there is room", "ab", "c", "abc", 3, Step::None},
         {"pictures no longer wished make room first", "abcd", "efab", "abef", 6, Step::None},
+        {"the foremost pictures make room from those wished less", "abcd", "eabcd", "abce", 5, Step::None},
         // Dropping them would only have them decoded again as the player turns back.
-        {"pictures still wished stay though one wished more does not fit", "abcd", "eabcd", "abcd", 4, Step::None},
+        {"beyond the foremost, what is still wished stays", "abcd", "abecd", "abcd", 4, Step::None},
         {"a picture wished again is not decoded twice", "ab", "ba", "ab", 2, Step::None},
         {"a picture taken and wished again is decoded again", "a", "a", "a", 2, Step::TakeA},
         {"a picture forgotten and wished again is decoded again", "ab", "a", "a", 3, Step::Forget},
