@@ -111,8 +111,9 @@ TEST_F(Painter, AFloodOfPicturesStaysWithinTheBudgetAndEachDrawsWhole) {
         EXPECT_FALSE(Texture::load(nameOf(0))->isUploaded()) << flood.name;
         drawOnly(0);
         EXPECT_TRUE(Texture::load(nameOf(0))->isUploaded()) << flood.name;
-        if (flood.made > 0)
+        if (flood.made > 0) {
             EXPECT_EQ(painter_->texturesMade() - madeBefore, flood.made) << flood.name;
+        }
         painter_->forgetTextures();
         EXPECT_FALSE(Texture::load(nameOf(0))->isUploaded()) << flood.name;
         EXPECT_EQ(painter_->bytesHeld(), 0) << flood.name;
