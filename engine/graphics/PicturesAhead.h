@@ -12,9 +12,9 @@
 
 namespace engine {
 
-// At most this much decoded and not yet taken, the picture at hand included: room for about four screen-sized pictures.
-// Each megabyte of it shows in the process's peak memory, and more than it, since what is freed is not all given back:
-// with 24 MB the peak went past 250 MB.
+// At most this much decoded and not yet taken, the picture at hand included: room for about eight screen-sized
+// pictures, most of the large ones that one tap from the mine opens. Each megabyte of it shows in the process's peak
+// memory: with 40 MB the peak reached 250 MB.
 inline constexpr double kPicturesAheadBytes = 32e6;
 
 struct PictureFile {
