@@ -4,7 +4,6 @@
 #include "engine/platform/Files.h"
 
 #include <unordered_map>
-#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -15,9 +14,8 @@ auto& cache = *new std::unordered_map<std::string, Ref<Texture>>;
 // The names last wished, in their order, so that the wish can be told again as uploads come and go.
 struct Wish {
     std::vector<std::string> names;
-    std::unordered_set<std::string> members;
-    std::unordered_map<std::string, std::string> namesByPath;
-    bool letGo = false; // some of them since the wish was told
+    std::unordered_map<std::string, std::string> namesByPath; // the name of each, by the path of its file
+    bool letGo = false;                                       // some of them since the wish was told
 };
 auto& lastWish = *new Wish;
 
@@ -30,14 +28,11 @@ void tellWish() {
         if (cached == cache.end()) {
             // Not loaded yet: the worker reads its size, or finds it missing, and the screen notes that when it loads.
             pictures.push_back({files().assetPath(name), std::nullopt});
-            lastWish.namesByPath.try_emplace(pictures.back().path, name);
             continue;
         }
         const Texture& texture = *cached->second;
-        if (const auto* file = std::get_if<Texture::File>(&texture.source()); file && !texture.isUploaded()) {
+        if (const auto* file = std::get_if<Texture::File>(&texture.source()); file && !texture.isUploaded())
             pictures.push_back({file->path, texture.size()});
-            lastWish.namesByPath.try_emplace(file->path, name);
-        }
     }
     engine::decodeAhead(pictures);
 }
@@ -47,7 +42,8 @@ void tellWish() {
 void Texture::markUploaded(bool uploaded) {
     const bool letGo = uploaded_ && !uploaded;
     uploaded_ = uploaded;
-    if (letGo && lastWish.members.contains(name()))
+    const auto* file = std::get_if<File>(&source_);
+    if (letGo && file && lastWish.namesByPath.contains(file->path))
         lastWish.letGo = true;
 }
 
@@ -95,7 +91,13 @@ Texture* Texture::loadIfPresent(const std::string& name) {
 }
 
 void Texture::decodeAhead(const std::vector<std::string>& names) {
-    lastWish = {names, {names.begin(), names.end()}, {}};
+    lastWish = {names, {}};
+    lastWish.namesByPath.reserve(names.size());
+    for (const std::string& name : names) {
+        const auto cached = cache.find(name);
+        const auto* file = cached == cache.end() ? nullptr : std::get_if<File>(&cached->second->source());
+        lastWish.namesByPath.try_emplace(file ? file->path : files().assetPath(name), name);
+    }
     tellWish();
 }
 
