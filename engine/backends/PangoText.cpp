@@ -143,6 +143,14 @@ Metrics rememberedMetrics(const TextBlock& block) {
     return remembered[std::move(key)] = metricsOf(layOut(block).get());
 }
 
+// Cairo's words are 0xAARRGGBB; the image's bytes go red first.
+void toImageOrder(std::vector<std::uint32_t>& pixels) {
+    constexpr std::uint32_t kAlphaGreen = 0xff00ff00;
+    constexpr std::uint32_t kByte = 0xff;
+    for (std::uint32_t& pixel : pixels)
+        pixel = (pixel & kAlphaGreen) | (pixel >> 16 & kByte) | (pixel & kByte) << 16;
+}
+
 } // namespace
 
 void setTextLanguage(const std::string& languageTag) {
@@ -198,6 +206,7 @@ Image rasteriseText(const TextBlock& block) {
     pango_cairo_show_layout(canvas, layout.get());
     cairo_destroy(canvas);
     cairo_surface_destroy(surface);
+    toImageOrder(image.pixels);
     return image;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/backends/SdlAtlas.h"
 
+#include "engine/backends/SdlPixels.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -114,8 +116,7 @@ void SdlAtlas::settle(std::vector<Page::Step>& skyline, SDL_Point place, int wid
 
 SdlAtlas::Page* SdlAtlas::newPage() {
     Page page;
-    page.texture.reset(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageWidth, kPageHeight));
+    page.texture.reset(SDL_CreateTexture(renderer_, kImageFormat, SDL_TEXTUREACCESS_STATIC, kPageWidth, kPageHeight));
     if (!page.texture)
         return nullptr;
     ++pagesMade_;

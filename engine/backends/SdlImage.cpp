@@ -2,6 +2,8 @@
 // screen decodes nothing.
 #include "engine/graphics/Image.h"
 
+#include "engine/backends/SdlPixels.h"
+
 #include <SDL_image.h>
 #include <webp/decode.h>
 
@@ -121,9 +123,8 @@ std::optional<Image> readWebp(const std::string& path) {
         return std::nullopt;
     Image image{features.width, features.height,
                 std::vector<std::uint32_t>(static_cast<std::size_t>(features.width) * features.height)};
-    // Bytes in the order B, G, R, A are 0xAARRGGBB on a little-endian processor, as on every phone the game runs on.
     const int stride = features.width * 4;
-    if (!WebPDecodeBGRAInto(data, bytes.size(), reinterpret_cast<std::uint8_t*>(image.pixels.data()),
+    if (!WebPDecodeRGBAInto(data, bytes.size(), reinterpret_cast<std::uint8_t*>(image.pixels.data()),
                             image.pixels.size() * 4, stride))
         return std::nullopt;
     // Premultiplying leaves an opaque pixel as it was, and looking costs far less. The header's word on alpha is only a
@@ -152,7 +153,7 @@ std::optional<Image> readImage(const std::string& path) {
     if (isWebp(path))
         return readWebp(path);
     const Surface decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
-    const Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
+    const Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), kImageFormat, 0) : nullptr,
                           SDL_FreeSurface);
     if (!surface)
         return std::nullopt;
@@ -167,9 +168,9 @@ std::optional<Image> readImage(const std::string& path) {
 
 bool writePng(const Image& image, const std::string& path) {
     auto* pixels = const_cast<std::uint32_t*>(image.pixels.data()); // only read
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4,
-                                                             SDL_PIXELFORMAT_RGB888),
-                          SDL_FreeSurface);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4, kOpaqueImageFormat),
+        SDL_FreeSurface);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

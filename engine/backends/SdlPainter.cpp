@@ -1,5 +1,6 @@
 #include "engine/backends/SdlPainter.h"
 
+#include "engine/backends/SdlPixels.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/PicturesAhead.h"
 
@@ -108,13 +109,13 @@ Image SdlPainter::paintToImage(const DrawList& list) {
     image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
     const SdlTexture texture = paintToTexture(list, SDL_ALPHA_OPAQUE);
     SDL_SetRenderTarget(renderer_, texture.get());
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * 4);
+    SDL_RenderReadPixels(renderer_, nullptr, kImageFormat, image.pixels.data(), image.width * 4);
     SDL_SetRenderTarget(renderer_, nullptr);
     return image;
 }
 
 SdlPainter::SdlTexture SdlPainter::paintToTexture(const DrawList& list, Uint8 backgroundAlpha) {
-    SdlTexture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+    SdlTexture texture(SDL_CreateTexture(renderer_, kImageFormat, SDL_TEXTUREACCESS_TARGET,
                                          static_cast<int>(list.canvas().width), static_cast<int>(list.canvas().height)),
                        SDL_DestroyTexture);
     if (!texture)
@@ -355,7 +356,7 @@ void SdlPainter::uploadImage(const Image& image, const Coverage& coverage, Uploa
 }
 
 // Fresh texture memory costs a fault for every few kilobytes on a software rasteriser, where overwriting a texture
-// costs only the copy: 4 ms against 1.3 for a picture of 720 x 1280. So a new picture takes over the least recently
+// costs only the copy. So a new picture takes over the least recently
 // drawn texture of its size that may go, whether or not the budget is reached, and only when there is none is a
 // texture made, room first made for it if need be.
 SdlPainter::SdlTexture SdlPainter::ownTexture(int width, int height) {
@@ -370,8 +371,7 @@ SdlPainter::SdlTexture SdlPainter::ownTexture(int width, int height) {
     }
     makeRoom(4.0 * width * height);
     ++texturesMade_;
-    return {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
-            SDL_DestroyTexture};
+    return {SDL_CreateTexture(renderer_, kImageFormat, SDL_TEXTUREACCESS_STATIC, width, height), SDL_DestroyTexture};
 }
 
 // The same for a page, which the atlas then fills anew once its pictures are gone.

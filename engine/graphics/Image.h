@@ -11,7 +11,8 @@
 
 namespace engine {
 
-// Rows from the top; each pixel is 0xAARRGGBB with the colour premultiplied by alpha.
+// Rows from the top; each pixel is four bytes, red, green, blue and alpha, with the colour premultiplied by alpha. As a
+// word on a little-endian processor, as on every phone the game runs on, that is 0xAABBGGRR: see pixelOf.
 struct Image {
     int width = 0;
     int height = 0;
@@ -19,6 +20,11 @@ struct Image {
 
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
+
+constexpr std::uint32_t pixelOf(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha = 0xff) {
+    return static_cast<std::uint32_t>(alpha) << 24 | static_cast<std::uint32_t>(blue) << 16 |
+           static_cast<std::uint32_t>(green) << 8 | red;
+}
 
 // What drawing needs to know of a picture's pixels before it uploads them.
 struct Coverage {

@@ -57,13 +57,13 @@ TEST_F(Baker, RewritesOnlyWhatChangedAndRemovesOnlyItsOwnFiles) {
     write("assets/data/table.json", R"([{}, {"paint": "#0000ff"}])");
     write("out/sound.wav", "");
     ASSERT_TRUE(bake(manifest)) << log_;
-    EXPECT_EQ(image("a01.webp").at(3, 3), 0xffff0000);
-    EXPECT_EQ(image("b.png").at(0, 0), 0xff0000ff);
+    EXPECT_EQ(image("a01.webp").at(3, 3), engine::pixelOf(255, 0, 0));
+    EXPECT_EQ(image("b.png").at(0, 0), engine::pixelOf(0, 0, 255));
 
     write("assets/data/table.json", R"([{}, {"paint": "#00ff00"}])");
     ASSERT_TRUE(bake(manifest)) << log_;
     EXPECT_THAT(log_, HasSubstr("baked 1 of 3"));
-    EXPECT_EQ(image("b.png").at(0, 0), 0xff00ff00);
+    EXPECT_EQ(image("b.png").at(0, 0), engine::pixelOf(0, 255, 0));
 
     ASSERT_TRUE(bake("[]")) << log_;
     EXPECT_FALSE(exists("a00.webp"));

@@ -36,7 +36,7 @@ TEST_F(Atlas, AnEmptiedPageWaitsForTheNextPictures) {
     // Nine framed pictures of a third of the page fill it.
     constexpr int kSide = SdlAtlas::kPageWidth / 3 - 2;
     constexpr int kPerPage = 9;
-    const Image picture{kSide, kSide, std::vector<std::uint32_t>(kSide * kSide, 0xffff0000)};
+    const Image picture{kSide, kSide, std::vector<std::uint32_t>(kSide * kSide, pixelOf(255, 0, 0))};
     const SDL_Rect whole{0, 0, kSide, kSide};
     SdlAtlas atlas(renderer_.get());
     std::vector<SdlAtlas::Place> places;

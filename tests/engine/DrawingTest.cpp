@@ -9,10 +9,11 @@
 namespace engine {
 namespace {
 
-constexpr std::uint32_t kBlackPixel = 0x000000;
-constexpr std::uint32_t kRedPixel = 0xff0000;
-constexpr std::uint32_t kGreenPixel = 0x00ff00;
-constexpr std::uint32_t kBluePixel = 0x0000ff;
+// Colours alone: pixel() leaves alpha out.
+constexpr std::uint32_t kBlackPixel = pixelOf(0, 0, 0, 0);
+constexpr std::uint32_t kRedPixel = pixelOf(255, 0, 0, 0);
+constexpr std::uint32_t kGreenPixel = pixelOf(0, 255, 0, 0);
+constexpr std::uint32_t kBluePixel = pixelOf(0, 0, 255, 0);
 
 // Draws through the real back end, without a desktop.
 class Drawing : public Stage {
@@ -85,8 +86,8 @@ TEST_F(Drawing, SpritesAreCentredTintedAndOrdered) {
 
 // Small pictures share one texture; filtering at a picture's edge must read only its own pixels.
 TEST_F(Drawing, AnEnlargedSmallPictureKeepsItsEdgesClean) {
-    writeSquare("red.png", 8, 0xffff0000);
-    writeSquare("blue.png", 8, 0xff0000ff);
+    writeSquare("red.png", 8, pixelOf(255, 0, 0));
+    writeSquare("blue.png", 8, pixelOf(0, 0, 255));
     Sprite* red = scene->addChild(Sprite::create("red.png"));
     red->setPosition({200, 200});
     red->setScale(20);
@@ -135,8 +136,8 @@ TEST_F(Drawing, PicturesDrawnLongAgoMakeRoomAndComeBackWhole) {
 TEST_F(Drawing, APictureHiddenUnderAnotherStaysUploaded) {
     constexpr int kFlood = 30;
     constexpr int kSide = 700; // too large to share a texture
-    constexpr std::uint32_t kOlder = 0xffff0000;
-    constexpr std::uint32_t kNewer = 0xff0000ff;
+    constexpr std::uint32_t kOlder = pixelOf(255, 0, 0);
+    constexpr std::uint32_t kNewer = pixelOf(0, 0, 255);
     const auto show = [&](const std::vector<std::string>& names) {
         scene->removeAllChildren();
         for (const std::string& name : names)
@@ -144,7 +145,7 @@ TEST_F(Drawing, APictureHiddenUnderAnotherStaysUploaded) {
         draw();
         return pixel(360, 640);
     };
-    writeSquare("cover.png", 1280, 0xff00ff00);
+    writeSquare("cover.png", 1280, pixelOf(0, 255, 0));
     // Each of its own size, so that none takes over another's texture and only the budget evicts.
     int side = kSide;
     for (const std::string name : {"hidden.png", "gone.png"}) {
@@ -154,7 +155,7 @@ TEST_F(Drawing, APictureHiddenUnderAnotherStaysUploaded) {
     }
     for (int index = 0; index < kFlood; ++index) {
         const std::string name = "over" + std::to_string(index) + ".png";
-        writeSquare(name, ++side, 0xff00ff00);
+        writeSquare(name, ++side, pixelOf(0, 255, 0));
         EXPECT_EQ(show({"hidden.png", "cover.png", name}), kGreenPixel);
     }
     EXPECT_EQ(show({"hidden.png"}), kRedPixel);

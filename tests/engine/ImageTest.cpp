@@ -54,7 +54,7 @@ void writeWebp(const std::vector<std::uint32_t>& pixels, const std::string& path
     constexpr int kByteBits = 8;
     std::uint8_t* encoded = nullptr;
     const std::size_t size =
-        WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(pixels.data()), kSide, kSide, kSide * 4, &encoded);
+        WebPEncodeLosslessRGBA(reinterpret_cast<const std::uint8_t*>(pixels.data()), kSide, kSide, kSide * 4, &encoded);
     std::string bytes(reinterpret_cast<const char*>(encoded), size);
     WebPFree(encoded);
     ASSERT_GT(bytes.size(), kLosslessHeader + 4);
@@ -65,7 +65,7 @@ void writeWebp(const std::vector<std::uint32_t>& pixels, const std::string& path
 
 void writePngWithAlpha(std::vector<std::uint32_t> pixels, const std::string& path) {
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_ABGR8888);
     ASSERT_TRUE(surface);
     EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
     SDL_FreeSurface(surface);

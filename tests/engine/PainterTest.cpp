@@ -14,9 +14,9 @@ namespace {
 constexpr Size kCanvas{720, 1280};
 // Room for two shared pages or a few large pictures, so that a short flood goes over it.
 constexpr double kBudget = 2.5 * SdlAtlas::kPageBytes;
-constexpr std::uint32_t kRedPixel = 0xffff0000;
-constexpr std::uint32_t kBluePixel = 0xff0000ff;
-constexpr std::uint32_t kGreenPixel = 0xff00ff00;
+constexpr std::uint32_t kRedPixel = pixelOf(255, 0, 0);
+constexpr std::uint32_t kBluePixel = pixelOf(0, 0, 255);
+constexpr std::uint32_t kGreenPixel = pixelOf(0, 255, 0);
 
 // The painter alone, on a renderer that draws nowhere and with a small budget, so that what it holds can be read.
 class Painter : public Stage {
@@ -42,7 +42,7 @@ protected:
     static Texture* webpPicture(const std::string& name, int width, int height, std::uint32_t colour) {
         const std::vector pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), colour);
         std::uint8_t* encoded = nullptr;
-        const std::size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(pixels.data()), width,
+        const std::size_t size = WebPEncodeLosslessRGBA(reinterpret_cast<const std::uint8_t*>(pixels.data()), width,
                                                         height, width * 4, &encoded);
         files().write(files().assetPath(name), std::string(reinterpret_cast<const char*>(encoded), size));
         WebPFree(encoded);

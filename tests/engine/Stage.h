@@ -58,7 +58,7 @@ protected:
 
     // A green square of 20 on a bone that "slide" moves 100 to the right in one second.
     static Skeleton* makeSlider() {
-        writeSquare("slider.png", 20, 0xff00ff00);
+        writeSquare("slider.png", 20, pixelOf(0, 255, 0));
         files().write(files().assetPath("slider.atlas"),
                       R"({"image": "slider.png", "pictures": {"dot": [0, 0, 20, 20]}})");
         files().write(files().assetPath("slider.json"), R"({
