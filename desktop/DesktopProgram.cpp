@@ -35,6 +35,11 @@ std::unique_ptr<engine::Display> openWindow(const engine::Application& applicati
 
 SharedHeap::SharedHeap() {
     mallopt(M_ARENA_MAX, 1);
+    // Above any picture of the game, and the most the heap allows.
+    constexpr int kLargestFromTheHeap = 32 << 20;
+    constexpr int kMostLeftUnused = 64 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestFromTheHeap);
+    mallopt(M_TRIM_THRESHOLD, kMostLeftUnused);
 }
 
 DesktopProgram::DesktopProgram(const Options& options, const Surroundings& surroundings)

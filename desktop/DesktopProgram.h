@@ -18,6 +18,8 @@ struct Surroundings {
 // One heap for every thread of the process. Pictures are decoded on other threads than the one that uploads and frees
 // them; with a heap for each thread, what one freed stayed held by its heap while another grew, some 15 MB in all.
 // Before any thread starts, the renderer's among them.
+// The pixels of pictures and textures come from it too, and what they free stays with the process for the next: memory
+// fresh from the system costs a fault every 4 KB, which made decoding a picture of 720 x 1280 take 6 ms rather than 1.
 struct SharedHeap {
     SharedHeap();
 };

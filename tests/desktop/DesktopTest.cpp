@@ -1,8 +1,13 @@
 #include "desktop/DesktopJava.h"
+#include "desktop/DesktopProgram.h"
 #include "desktop/Locale.h"
 #include "shell/hNetworkMessage.h"
 #include "state/MainTags.h"
 #include "tests/support/GameTest.h"
+
+#include <sys/resource.h>
+
+#include <memory>
 
 namespace {
 
@@ -78,3 +83,27 @@ TEST_F(DesktopJavaTest, ThereIsNoGiftAndNoSignIn) {
 }
 
 } // namespace
+
+// A picture's pixels, freed, are there for the next picture without a fault for every page, which fresh memory costs.
+TEST(SharedHeapTest, AFreedPictureIsReusedWithoutFreshMemory) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's own allocator keeps freed memory apart, on purpose";
+#endif
+    const SharedHeap heap;
+    constexpr std::size_t kPictureBytes = 720 * 1280 * 4;
+    constexpr std::size_t kPage = 4096;
+    const auto faultsOfAPicture = [] {
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        {
+            const std::unique_ptr<char[]> pixels(new char[kPictureBytes]);
+            for (std::size_t at = 0; at < kPictureBytes; at += kPage)
+                pixels[at] = 1;
+        }
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        return after.ru_minflt - before.ru_minflt;
+    };
+    faultsOfAPicture();
+    EXPECT_LT(faultsOfAPicture(), static_cast<long>(kPictureBytes / kPage / 10));
+}
