@@ -56,13 +56,20 @@ std::vector<std::string> framePictures(const PopupFamily& family) {
     return names;
 }
 
-// Pictures of at least this many pixels cost a first frame most: a screen-sized one takes 4 to 8 ms to decode and
-// look at, a row's picture well under one.
+// What a first frame waits for most: a picture slow to decode, then a large one, slow to upload. The file's bytes tell
+// the first better than the pixels: a screen-sized frame of 7 KB decodes in about 1 ms, the royal boxes' 160 KB in 3.5,
+// a row's picture in well under 1.
+enum class Wait { SlowToDecode, Large, Little };
+constexpr std::uintmax_t kSlowToDecodeBytes = 32 * 1024;
 constexpr float kLargePicturePixels = 300'000;
 
-bool isLarge(const std::string& name) {
+Wait waitOf(const std::string& name) {
     const Texture* picture = Texture::loadIfPresent(name);
-    return picture && picture->size().width * picture->size().height >= kLargePicturePixels;
+    if (!picture)
+        return Wait::Little;
+    if (picture->fileBytes() >= kSlowToDecodeBytes)
+        return Wait::SlowToDecode;
+    return picture->size().width * picture->size().height >= kLargePicturePixels ? Wait::Large : Wait::Little;
 }
 
 class Wish {
@@ -80,10 +87,17 @@ public:
             if (tab != shown)
                 add(picturesOf(tab));
     }
-    // Closes a reach: what was added since the last one, its large pictures first, each part in the order given.
+    // Closes a reach: what was added since the last one, what a first frame would wait for most first, and otherwise
+    // in the order given.
     void endReach() {
-        std::stable_partition(reach_.begin(), reach_.end(), isLarge);
-        names_.insert(names_.end(), reach_.begin(), reach_.end());
+        std::vector<std::pair<Wait, std::string>> waits;
+        waits.reserve(reach_.size());
+        for (std::string& name : reach_)
+            waits.emplace_back(waitOf(name), std::move(name));
+        std::stable_sort(waits.begin(), waits.end(),
+                         [](const auto& one, const auto& other) { return one.first < other.first; });
+        for (auto& [wait, name] : waits)
+            names_.push_back(std::move(name));
         reach_.clear();
     }
     std::vector<std::string> take() {
@@ -151,7 +165,7 @@ std::vector<std::string> likelyPictures(const Whereabouts& where) {
     if (open)
         wish.add(picturesOf(where.popup));
     wish.endReach();
-    // What one tap opens.
+    // What one tap opens, and the notices, which come by themselves.
     if (open)
         wish.addOtherTabs(*open, where.popup);
     for (const Kind first : kOneTapFromTheMine)
@@ -164,9 +178,9 @@ std::vector<std::string> likelyPictures(const Whereabouts& where) {
     wish.add(miniGamePictures());
     if (where.moreGamesReady)
         wish.add(MoreManager::getInstance()->scenePictures());
-    wish.endReach();
-    // The rest: the notices, which come by themselves, then the tabs that a second tap opens.
     wish.add(noticePictures());
+    wish.endReach();
+    // The rest: the tabs that a second tap opens.
     for (const Kind first : kOneTapFromTheMine)
         if (const PopupFamily* family = familyOf(first); family != open)
             wish.addOtherTabs(*family, openingTab(*family));

@@ -3,6 +3,7 @@
 #include "engine/graphics/PicturesAhead.h"
 #include "engine/platform/Files.h"
 
+#include <filesystem>
 #include <unordered_map>
 
 namespace engine {
@@ -73,6 +74,11 @@ std::string Texture::name() const {
     return file ? file->name : std::string();
 }
 
+std::uintmax_t Texture::fileBytes() const {
+    const auto* file = std::get_if<File>(&source_);
+    return file ? file->bytes : 0;
+}
+
 Texture* Texture::load(const std::string& name) {
     Texture* texture = loadIfPresent(name);
     if (!texture)
@@ -87,7 +93,9 @@ Texture* Texture::loadIfPresent(const std::string& name) {
     const std::optional<Size> size = readImageSize(path);
     if (!size)
         return nullptr;
-    return cache[name] = makeRef<Texture>(*size, File{name, path});
+    std::error_code unread;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, unread);
+    return cache[name] = makeRef<Texture>(*size, File{name, path, unread ? 0 : bytes});
 }
 
 void Texture::decodeAhead(const std::vector<std::string>& names) {

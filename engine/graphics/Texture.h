@@ -13,6 +13,9 @@ public:
     struct File {
         std::string name; // as asked for
         std::string path;
+        // Of the file. Decoding takes time with them more than with the pixels, since a picture of few colours packs
+        // small and decodes fast.
+        std::uintmax_t bytes = 0;
     };
     // A picture file, a text, or a recorded drawing.
     using Source = std::variant<File, TextBlock, DrawList>;
@@ -23,6 +26,8 @@ public:
     const Source& source() const { return source_; }
     // The picture's name; empty for a text or a drawing.
     std::string name() const;
+    // The bytes of the picture's file; none for a text or a drawing.
+    std::uintmax_t fileBytes() const;
 
     // A kept picture stays uploaded once drawn, beyond the texture budget: for the large pictures that several screens
     // share, which would otherwise be evicted between them and decoded again on the spot.

@@ -110,6 +110,11 @@ TEST_F(ScreensAheadTest, WhatIsInViewComesFirstThenWhatOneTapOpens) {
     // The game machine on the surface is one tap away too, and its screen-sized panel is what its first frame waits
     // for.
     EXPECT_LT(placeIn(atTheMine, kMiniGamePictures.panel), placeIn(atTheMine, aRow));
+    // The notices come by themselves, as near as what a tap opens; and what is slow to decode comes before what is
+    // merely large. So the skeleton pages of the royal boxes and of the offline reward come before the families'
+    // frames, which are screen-sized but plain.
+    for (const char* skeleton : {kBoxPictures.box, kNoticePictures.offlineScenery})
+        EXPECT_LT(placeIn(atTheMine, std::string(skeleton) + ".webp"), placeIn(atTheMine, frameOf(Kind::DrillHead)));
 
     const std::vector<std::string> inTheUnits = likelyPictures({.popup = Kind::Equip, .overlay = std::nullopt});
     // The open tab's rows; then what one tap opens, its large pictures first, so the other families' frames before the
