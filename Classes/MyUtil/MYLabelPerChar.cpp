@@ -61,22 +61,26 @@ protected:
 MYLabelPerChar* MYLabelPerChar::create(const std::string& text, const std::vector<std::string>& pictures,
                                        std::string_view charMap, Vec2 anchor, float spacing, float fadeIn) {
     auto* label = make<MYLabelPerChar>();
-    label->initWithString(text, pictures, charMap, anchor, spacing, fadeIn);
+    label->ownPictures = pictures;
+    label->initWithString(text, label->ownPictures, charMap, anchor, spacing, fadeIn);
     return label;
 }
 
 MYLabelPerChar* MYLabelPerChar::create(const std::string& text, Digits digits, Vec2 anchor, float spacing,
                                        float fadeIn) {
     const DigitFont& font = digitFont(digits);
-    return create(text, font.pictures, font.charMap, anchor, spacing, fadeIn);
+    auto* label = make<MYLabelPerChar>();
+    label->initWithString(text, font.pictures, font.charMap, anchor, spacing, fadeIn);
+    return label;
 }
 
 void MYLabelPerChar::initWithString(const std::string& text, const std::vector<std::string>& pictures,
                                     std::string_view map, Vec2 anchor, float spacing, float fadeIn) {
     charLayer = addChild(make<CharLayer>());
-    charTextures.clear();
-    for (const std::string& picture : pictures)
-        charTextures.emplace_back(Texture::load(picture));
+    charPictures = &pictures;
+    // A label shows a few of its font's pictures: looking all of them up took most of the time that making it took.
+    charTextures.assign(pictures.size(), nullptr);
+    charLookedUp.assign(pictures.size(), false);
     labelText = text;
     charMap = map;
     charSpacing = spacing;
@@ -85,6 +89,16 @@ void MYLabelPerChar::initWithString(const std::string& text, const std::vector<s
     charLayer->setAnchor(labelAnchor);
     drawnText.clear();
     redraw();
+}
+
+Texture* MYLabelPerChar::charTexture(std::size_t index) {
+    if (index >= charTextures.size())
+        return nullptr;
+    if (!charLookedUp[index]) {
+        charTextures[index] = Texture::load((*charPictures)[index]);
+        charLookedUp[index] = true;
+    }
+    return charTextures[index].get();
 }
 
 void MYLabelPerChar::setString(const std::string& text) {
@@ -121,7 +135,7 @@ void MYLabelPerChar::redraw() {
         const std::size_t index = charMap.find(character);
         if (index == std::string::npos) {
             extent.width += kMissingCharAdvance;
-        } else if (Texture* texture = index < charTextures.size() ? charTextures[index].get() : nullptr) {
+        } else if (Texture* texture = charTexture(index)) {
             charLayer->glyphs.push_back({texture, extent.width});
             extent = {extent.width + texture->size().width + charSpacing, texture->size().height};
         }

@@ -51,8 +51,11 @@ public:
 private:
     class CharLayer;
 
+    // `pictures` must outlive the label: the font's own, or ownPictures.
     void initWithString(const std::string& text, const std::vector<std::string>& pictures, std::string_view map,
                         engine::Vec2 anchor, float spacing, float fadeIn);
+    // Null past the pictures and where a picture is missing.
+    engine::Texture* charTexture(std::size_t index);
 
     // Does nothing when the text drawn is the text to show, unless the characters are fading out.
     void redraw();
@@ -61,7 +64,10 @@ private:
     engine::Color labelColor = engine::kWhite;
     float fadeInTime = 0;
     float fadeOutTime = 0;
-    std::vector<engine::Ref<engine::Texture>> charTextures; // null where a picture is missing
+    const std::vector<std::string>* charPictures = nullptr;
+    std::vector<std::string> ownPictures;                   // those given to create(), rather than a font's
+    std::vector<engine::Ref<engine::Texture>> charTextures; // each found when its character is first drawn
+    std::vector<bool> charLookedUp;
     std::string charMap;
     std::string labelText;
     std::string drawnText;

@@ -27,6 +27,10 @@ MenuItem* makeBareButton(Id code) {
     return button;
 }
 
+SkeletonData* skeletonData(const std::string& stem) {
+    return SkeletonData::load(stem + ".json", stem + ".atlas");
+}
+
 } // namespace
 
 Sprite* makePicture(const std::string& picture) {
@@ -48,7 +52,11 @@ Sprite* addDialogFrame(Node* parent, Size size, Place place, Id z) {
 }
 
 Skeleton* makeSkeleton(const std::string& stem) {
-    return make<Skeleton>(SkeletonData::load(stem + ".json", stem + ".atlas"));
+    return make<Skeleton>(skeletonData(stem));
+}
+
+void readSkeleton(const std::string& stem) {
+    skeletonData(stem);
 }
 
 Skeleton* addSkeleton(Node* parent, const std::string& stem, Place place, Id z, Id tag) {

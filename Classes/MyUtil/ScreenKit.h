@@ -58,6 +58,8 @@ engine::Sprite* addDialogFrame(engine::Node* parent, engine::Size size, Place pl
 engine::Skeleton* makeSkeleton(const std::string& stem);
 engine::Skeleton* addSkeleton(engine::Node* parent, const std::string& stem, Place place, engine::Id z = 0,
                               engine::Id tag = engine::kNoTag);
+// Reads a skeleton's files into the cache, so that the first screen to show it need not.
+void readSkeleton(const std::string& stem);
 // Plays the animation once, calls `then`, and removes the skeleton.
 void playOnceAndRemove(engine::Skeleton* skeleton, const std::string& animation, std::function<void()> then = {});
 

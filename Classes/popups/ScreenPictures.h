@@ -319,6 +319,12 @@ struct MiniGamePictures {
     }
 };
 
+// Skeletons that rows and cards show.
+inline constexpr const char* kLevelPipSkeleton = "spine/drill_level";
+inline constexpr const char* kNewsArrowSkeleton = "spine/news_effect";
+inline constexpr const char* kCardReadySkeleton = "spine/bonus_levelup";
+inline constexpr const char* kCardLevelUpSkeleton = "spine/card_levelup";
+
 inline constexpr RowPictures kRowPictures;
 inline constexpr PartRowPictures kPartRowPictures;
 inline constexpr BuildRowPictures kBuildRowPictures;
@@ -336,6 +342,18 @@ inline constexpr BonusPictures kBonusPictures;
 inline constexpr NoticePictures kNoticePictures;
 inline constexpr BoxPictures kBoxPictures;
 inline constexpr MiniGamePictures kMiniGamePictures;
+
+// The skeletons that screens over the mine build as they open: reading their files takes a first frame up to a
+// millisecond each, so they are read before the mine shows.
+inline constexpr std::array kOpeningSkeletons{kBoxPictures.box,
+                                              kNoticePictures.offlineScenery,
+                                              kNoticePictures.buildSkeleton,
+                                              kMiniGamePictures.effect,
+                                              kLevelPipSkeleton,
+                                              kNewsArrowSkeleton,
+                                              kCardReadySkeleton,
+                                              kCardLevelUpSkeleton,
+                                              kPointerSkeleton};
 
 static_assert(listsEveryPicture<RowPictures>());
 static_assert(listsEveryPicture<PartRowPictures>());

@@ -139,14 +139,14 @@ void hPopupManager::showTable(_popupKind kind) {
     }
 
     table->setVisible(true);
-    if (layout->onShow == OnShow::KeepView && !isNew)
+    constexpr float kShorterCarList = 69;
+    // Straight to the current item, so that the rows at the top are not built for nothing.
+    if (layout->onShow == OnShow::GoToCurrentItem)
+        table->reloadDataAt(getOffset(kind) - (kind == Kind::Car ? kShorterCarList : 0));
+    else if (layout->onShow == OnShow::KeepView && !isNew)
         table->reloadKeepingOffset();
     else
         table->reloadData();
-    if (layout->onShow == OnShow::GoToCurrentItem) {
-        constexpr float kShorterCarList = 69;
-        table->setContentOffset(getOffset(kind) - (kind == Kind::Car ? kShorterCarList : 0));
-    }
 }
 
 float hPopupManager::getOffset(_popupKind kind) const {
@@ -200,8 +200,7 @@ void hPopupManager::reloadUnitTable() {
     TableView* table = getTable(Kind::Unit);
     if (!table)
         return;
-    table->reloadData();
-    table->setContentOffset(getOffset(Kind::Unit) - kRunUp);
+    table->reloadDataAt(getOffset(Kind::Unit) - kRunUp);
     table->scrollTo(getOffset(Kind::Unit));
 }
 

@@ -2,6 +2,7 @@
 
 #include "MyUtil/ScreenKit.h"
 #include "engine/scene/Director.h"
+#include "popups/ScreenPictures.h"
 #include "shell/Screens.h"
 #include "shell/hNetworkMessage.h"
 #include "state/hGameControl.h"
@@ -27,7 +28,18 @@ bool IntroScene::init() {
 
     hNetworkMessage::getInstance()->JniMessage(JavaRequest::LogoShown);
     schedule("moveOn", kLogoSeconds, [this] { moveOn(); });
+    // The logo stands still for a second, time enough to read what the screens would otherwise read as they open.
+    scheduleEveryFrame("readSkeletons", [this](float) { readNextSkeleton(); });
     return true;
+}
+
+// One a frame, since the largest takes a millisecond.
+void IntroScene::readNextSkeleton() {
+    if (skeletonsRead_ >= kOpeningSkeletons.size()) {
+        unschedule("readSkeletons");
+        return;
+    }
+    readSkeleton(kOpeningSkeletons[skeletonsRead_++]);
 }
 
 void IntroScene::moveOn() {

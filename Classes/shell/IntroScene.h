@@ -12,4 +12,7 @@ public:
 
 private:
     void moveOn();
+    void readNextSkeleton();
+
+    std::size_t skeletonsRead_ = 0;
 };

@@ -14,6 +14,12 @@ void TableView::reloadData() {
     resizeContent(rowStarts_.back(), height() - rowStarts_.back() - contentOffset());
 }
 
+void TableView::reloadDataAt(double offset) {
+    stopScrolling();
+    measureRows();
+    resizeContent(rowStarts_.back(), offset - contentOffset());
+}
+
 void TableView::reloadKeepingOffset(double shift) {
     measureRows();
     resizeContent(rowStarts_.back(), shift);

@@ -27,6 +27,8 @@ public:
 
     // Builds the rows anew and shows the top.
     void reloadData();
+    // Builds the rows anew and shows them at `offset`: only the rows seen there are built.
+    void reloadDataAt(double offset);
     // Builds the rows anew at the same offset, plus `shift`; a drag or a running scroll goes on.
     void reloadKeepingOffset(double shift = 0);
     // The cell of a row while it is in view, else null.

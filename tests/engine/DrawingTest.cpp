@@ -6,6 +6,9 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -54,6 +57,7 @@ protected:
     int numberOfCellsInTableView(TableView*) override { return 3000; }
     Size tableCellSizeForIndex(TableView*, int) override { return {720, 100}; }
     Node* tableCellAtIndex(TableView*, int index) override {
+        ++builtRows;
         Node* row = make<ColorLayer>(index % 2 == 0 ? kRed : Color{0, 0, 255}, kOpaque, Size{720, 100});
         addButton(row, {50, 50}, [this, index](MenuItem*) {
             pressedRow = index;
@@ -64,6 +68,7 @@ protected:
 
     TableView* table;
     int pressedRow = -1;
+    int builtRows = 0;
 };
 
 TEST_F(Drawing, SpritesAreCentredTintedAndOrdered) {
@@ -233,6 +238,24 @@ TEST_F(Table, BuildsAndDrawsOnlyTheRowsInView) {
     EXPECT_EQ(pixel(400, 300), kRedPixel);
     EXPECT_EQ(pixel(400, 649), kBluePixel);
     EXPECT_EQ(pixel(400, 650), kBlackPixel);
+}
+
+TEST_F(Table, ReloadsStraightAtAnOffsetBuildingOnlyTheRowsSeenThere) {
+    const double middle = std::round(table->topOffset() / 2);
+    table->setContentOffset(middle);
+    std::vector<int> seen;
+    for (const auto& [index, cell] : table->shownCells())
+        seen.push_back(index);
+
+    table->setContentOffset(table->topOffset());
+    builtRows = 0;
+    table->reloadDataAt(middle);
+    EXPECT_EQ(table->contentOffset(), middle);
+    std::vector<int> shown;
+    for (const auto& [index, cell] : table->shownCells())
+        shown.push_back(index);
+    EXPECT_EQ(shown, seen);
+    EXPECT_EQ(builtRows, std::ssize(seen));
 }
 
 TEST_F(Table, ARowMayReloadItsTableButTakesNoTouchWhereItIsClipped) {

@@ -44,7 +44,7 @@ void markAsReady(MYGauge* gauge, bool atTopLevel) {
         addPicture(gauge, kBonusPictures.readyMark, end, 0, CardTag::ReadyMark)
             ->runAction(act::forever(act::rotateBy(0.5, -60)));
     else
-        addSkeleton(gauge, "spine/bonus_levelup", end, 0, CardTag::ReadyMark)->setAnimation("animation", true);
+        addSkeleton(gauge, kCardReadySkeleton, end, 0, CardTag::ReadyMark)->setAnimation("animation", true);
 }
 
 } // namespace

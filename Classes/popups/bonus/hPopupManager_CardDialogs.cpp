@@ -56,7 +56,7 @@ void buyLevel(MenuItem* button, const Weak<bonusCardImg>& listCard, bonusCardImg
     port<HudPort>().resetPayPannel();
     if (listCard)
         listCard->setresetInfo();
-    Skeleton* effect = addSkeleton(nextCard, "spine/card_levelup", kOrigin, 0, PopupTag::CardLevelUpEffect);
+    Skeleton* effect = addSkeleton(nextCard, kCardLevelUpSkeleton, kOrigin, 0, PopupTag::CardLevelUpEffect);
     playOnceAndRemove(effect, "animation",
                       [listCard, card] { hPopupManager::getInstance()->reopenLevelUp(listCard, card); });
 }

@@ -106,7 +106,7 @@ void showNewsBadge(MYLabelPerChar* total, const InfoDesign& design) {
         badge = nullptr;
     }
     if (changesTotal && !badge)
-        addSkeleton(total, "spine/news_effect", kOverSpecButton, kAboveTooltip, PopupTag::NewsBadge)
+        addSkeleton(total, kNewsArrowSkeleton, kOverSpecButton, kAboveTooltip, PopupTag::NewsBadge)
             ->setAnimation(animation, true);
 }
 

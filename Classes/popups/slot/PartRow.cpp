@@ -114,7 +114,7 @@ void PartRow::addWaitingSign() {
 Skeleton* PartRow::addPip(int pip, bool complete) {
     constexpr float kPitch = 13;
     const Place place = at(0.27f, 0.55f).plus(kPitch * static_cast<float>(pip), 0);
-    Skeleton* added = addSkeleton(slotBg, "spine/drill_level", place, 0, pipTag(pip));
+    Skeleton* added = addSkeleton(slotBg, kLevelPipSkeleton, place, 0, pipTag(pip));
     added->setSkin(complete ? "yellow" : "green");
     return added;
 }

@@ -56,7 +56,7 @@ void addNewsArrow(Node* parent, NewsPair news, Place place, float scale) {
     // its end.
     if (gameState().getNewsState(running) == 1.0f)
         return;
-    Skeleton* arrow = addSkeleton(parent, "spine/news_effect", place);
+    Skeleton* arrow = addSkeleton(parent, kNewsArrowSkeleton, place);
     arrow->setAnimation(running == news.good ? "news_up" : "news_down", true);
     arrow->setScale(scale);
 }
