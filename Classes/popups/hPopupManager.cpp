@@ -5,6 +5,9 @@
 #include "popups/PopupFamily.h"
 #include "services/PopupGDPRLayer.h"
 #include "shell/hSound.h"
+#include "state/hMissionManager.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <optional>
@@ -195,6 +198,13 @@ void hPopupManager::showPrivacyOptions() {
     auto* layer = makeAndInit<PopupGDPRLayer>();
     layer->onGone = [this] { setPopupLayer(_popupKind::Privacy, false); };
     addChild(layer, 0, PopupTag::PrivacyLayer);
+}
+
+void hPopupManager::checkMissionSoon(Mission mission, int64_t figure) {
+    // Some frames on, so that the first has been drawn.
+    constexpr double kShownSeconds = 0.1;
+    scheduleOnce(fmt::format("mission {}", toInt(mission)), kShownSeconds,
+                 [mission, figure] { hMissionManager::getInstance()->isMissionClear(mission, figure); });
 }
 
 void hPopupManager::onStackChanged() {

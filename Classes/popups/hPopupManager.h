@@ -7,6 +7,7 @@
 #include "popups/PopupIds.h"
 #include "state/BalanceRecords.h"
 #include "state/BonusCard.h"
+#include "state/Missions.h"
 #include "state/Ports.h"
 
 class bonusCardImg;
@@ -181,6 +182,10 @@ private:
     void refreshSpecPopup(PopupButton code);
 
     void showTable(_popupKind kind);
+    // Checks the mission that the panel's figure may have reached once the panel has shown: clearing it saves, which
+    // the panel's first frame need not wait for. Checking again changes nothing, so a check never made is made at the
+    // next showing.
+    void checkMissionSoon(Mission mission, int64_t figure);
     void reloadItemTable(bool scroll);
     void reloadUnitTable();
 

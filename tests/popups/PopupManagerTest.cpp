@@ -4,6 +4,7 @@
 #include "popups/hPopupManager.h"
 #include "shell/hNetworkMessage.h"
 #include "shell/hSound.h"
+#include "state/hMissionManager.h"
 #include "tests/support/GameTest.h"
 
 #include "engine/platform/Files.h"
@@ -288,3 +289,17 @@ TEST_F(PopupManagerTest, CaptionsFollowTheLanguageAndMayBeDestroyedMeanwhile) {
 }
 
 } // namespace
+
+// Clearing a mission saves, which the first frame of the panel that shows its figure need not wait for.
+TEST_F(PopupManagerTest, APanelClearsTheMissionThatItsFigureReachedOnceItHasShown) {
+    constexpr int kLargeVehicle = 12;
+    startGame([](hGameControl& game) { game.carInfo.item = kLargeVehicle; });
+    const MissionState& storage = hMissionManager::getInstance()->mission[Mission::Storage].state;
+    const MissionState before = storage;
+    ASSERT_NE(before, MissionState::Cleared);
+    open(Kind::ResourceSell);
+    driver.wait(GameDriver::kFrameSeconds);
+    EXPECT_EQ(storage, before);
+    driver.wait(0.2);
+    EXPECT_EQ(storage, MissionState::Cleared);
+}

@@ -120,7 +120,7 @@ void hPopupManager::resetDrillInfo(bool withPicture) {
     drillBodyLabel->setString("+ " + wholeFigure(game->getBodyPow(kCurrentPlanet, true)));
     drillCoolerLabel->setString(fmt::format("x {:.2f}X", game->getCoolerPow(kCurrentPlanet, true)));
     showNewsBadge(drillPowerLabel, kDrillDesign);
-    hMissionManager::getInstance()->isMissionClear(Mission::DrillPower, power);
+    checkMissionSoon(Mission::DrillPower, power);
 }
 
 void hPopupManager::resetUnitInfo(bool withPicture) {
@@ -135,7 +135,7 @@ void hPopupManager::resetUnitInfo(bool withPicture) {
     unitEquipLabel->setString("x " + decimalFigure(game->getEquipMining(kCurrentPlanet, true)));
     unitElevatorLabel->setString("x " + decimalFigure(game->getElevatorMining(kCurrentPlanet, true)));
     showNewsBadge(mineSpeedLabel, kUnitDesign);
-    hMissionManager::getInstance()->isMissionClear(Mission::MiningSpeed, saturate<int64_t>(speed));
+    checkMissionSoon(Mission::MiningSpeed, saturate<int64_t>(speed));
 }
 
 void hPopupManager::allResetLayer() {

@@ -103,7 +103,7 @@ void hPopupManager::resetResourceInfo(bool withPicture) {
     totalLoadLabel->setString(getReduceWord(capacity));
     nowLoadLabel->setString(getReduceWord(game->getLoadage_Now()));
     sellAllBtn->getChildByTag<MYLabelPerChar>(PopupTag::SellAllSum)->setString(getReduceWord(sellAllSum()));
-    hMissionManager::getInstance()->isMissionClear(Mission::Storage, capacity);
+    checkMissionSoon(Mission::Storage, capacity);
 }
 
 void hPopupManager::showVehicle() {
