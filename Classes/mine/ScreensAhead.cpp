@@ -140,17 +140,26 @@ std::unordered_set<std::string> shownPictures() {
     return names;
 }
 
-// A frame that several families show stays uploaded once shown: the budget would otherwise evict it while other popups
-// show, and the next of its families would decode it again on its first frame.
-void keepSharedFrames() {
+// The frames that several families show.
+std::vector<std::string> sharedFrames() {
     std::map<std::string, int> families;
     for (int number = toInt(Kind::Mission); number < kPopupKindCount; ++number) {
         const auto kind = static_cast<Kind>(number);
         if (const PopupFamily* family = familyOf(kind); family && family->first == kind)
             ++families[family->look.background];
     }
+    std::vector<std::string> shared;
     for (const auto& [name, count] : families)
-        if (Texture* frame = Texture::load(name); frame && count > 1)
+        if (count > 1)
+            shared.push_back(name);
+    return shared;
+}
+
+// A frame that several families show stays uploaded once shown: the budget would otherwise evict it while other popups
+// show, and the next of its families would decode it again on its first frame.
+void keepSharedFrames() {
+    for (const std::string& name : sharedFrames())
+        if (Texture* frame = Texture::load(name))
             frame->keepUploaded();
 }
 
@@ -164,6 +173,9 @@ std::vector<std::string> likelyPictures(const Whereabouts& where) {
     const PopupFamily* open = familyOf(where.popup);
     if (open)
         wish.add(picturesOf(where.popup));
+    wish.endReach();
+    // A frame that several families share: a tap on any of them shows it.
+    wish.add(sharedFrames());
     wish.endReach();
     // What one tap opens, and the notices, which come by themselves.
     if (open)
