@@ -140,26 +140,17 @@ std::unordered_set<std::string> shownPictures() {
     return names;
 }
 
-// The frames that several families show.
-std::vector<std::string> sharedFrames() {
+// A frame that several families show stays uploaded once shown: the budget would otherwise evict it while other popups
+// show, and the next of its families would decode it again on its first frame.
+void keepSharedFrames() {
     std::map<std::string, int> families;
     for (int number = toInt(Kind::Mission); number < kPopupKindCount; ++number) {
         const auto kind = static_cast<Kind>(number);
         if (const PopupFamily* family = familyOf(kind); family && family->first == kind)
             ++families[family->look.background];
     }
-    std::vector<std::string> shared;
     for (const auto& [name, count] : families)
-        if (count > 1)
-            shared.push_back(name);
-    return shared;
-}
-
-// A frame that several families show stays uploaded once shown: the budget would otherwise evict it while other popups
-// show, and the next of its families would decode it again on its first frame.
-void keepSharedFrames() {
-    for (const std::string& name : sharedFrames())
-        if (Texture* frame = Texture::load(name))
+        if (Texture* frame = Texture::load(name); frame && count > 1)
             frame->keepUploaded();
 }
 
@@ -173,9 +164,6 @@ std::vector<std::string> likelyPictures(const Whereabouts& where) {
     const PopupFamily* open = familyOf(where.popup);
     if (open)
         wish.add(picturesOf(where.popup));
-    wish.endReach();
-    // A frame that several families share: a tap on any of them shows it.
-    wish.add(sharedFrames());
     wish.endReach();
     // What one tap opens, and the notices, which come by themselves.
     if (open)

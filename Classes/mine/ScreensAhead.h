@@ -19,11 +19,11 @@ struct Whereabouts {
     bool operator==(const Whereabouts&) const = default;
 };
 
-// What the player can reach from there, most likely first: what the screen in view shows beyond its first frame; the
-// frames that several families share; what one tap opens (the popup's other tabs, the other popups' frames and the tabs
-// they open at, the royal boxes, the mini-game, the more-games scene once its list is ready) with the notices, which
-// come by themselves; then the rest. Within each, what a first frame waits for most comes first: the pictures slow to
-// decode, then the large ones. No name twice, and nothing that the scene draws now, the mine under the popups included.
+// What the player can reach from there, most likely first: what the screen in view shows beyond its first frame, then
+// what one tap opens (the popup's other tabs, the other popups' frames and the tabs they open at, the royal boxes, the
+// mini-game, the more-games scene once its list is ready) with the notices, which come by themselves, then the rest.
+// Within each of the three, what a first frame waits for most comes first: the pictures slow to decode, then the large
+// ones. No name twice, and nothing that the scene draws now, the mine under the popups included.
 std::vector<std::string> likelyPictures(const Whereabouts& where);
 
 // Lives on the main scene object, and so starts afresh with each game.

@@ -115,8 +115,6 @@ TEST_F(ScreensAheadTest, WhatIsInViewComesFirstThenWhatOneTapOpens) {
     // frames, which are screen-sized but plain.
     for (const char* skeleton : {kBoxPictures.box, kNoticePictures.offlineScenery})
         EXPECT_LT(placeIn(atTheMine, std::string(skeleton) + ".webp"), placeIn(atTheMine, frameOf(Kind::DrillHead)));
-    // Before them all, the frame that the options, the shop and others share: a tap on any of them shows it.
-    EXPECT_EQ(atTheMine.front(), frameOf(Kind::Option));
 
     const std::vector<std::string> inTheUnits = likelyPictures({.popup = Kind::Equip, .overlay = std::nullopt});
     // The open tab's rows; then what one tap opens, its large pictures first, so the other families' frames before the
