@@ -19,7 +19,7 @@ struct Surroundings {
 // them; with a heap for each thread, what one freed stayed held by its heap while another grew, some 15 MB in all.
 // Before any thread starts, the renderer's among them.
 // The pixels of pictures and textures come from it too, and what they free stays with the process for the next: memory
-// fresh from the system costs a fault every 4 KB, which made decoding a picture of 720 x 1280 take 6 ms rather than 1.
+// fresh from the system costs a fault every 4 KB, which made reading a picture of 720 x 1280 take 5 to 6 ms, not 1.
 struct SharedHeap {
     SharedHeap();
 };
