@@ -290,16 +290,38 @@ TEST_F(PopupManagerTest, CaptionsFollowTheLanguageAndMayBeDestroyedMeanwhile) {
 
 } // namespace
 
-// Clearing a mission saves, which the first frame of the panel that shows its figure need not wait for.
+// Clearing a mission saves, which the first frame of the panel that shows its figure need not wait for. A panel closed
+// at once still has its mission checked.
 TEST_F(PopupManagerTest, APanelClearsTheMissionThatItsFigureReachedOnceItHasShown) {
-    constexpr int kLargeVehicle = 12;
-    startGame([](hGameControl& game) { game.carInfo.item = kLargeVehicle; });
-    const MissionState& storage = hMissionManager::getInstance()->mission[Mission::Storage].state;
-    const MissionState before = storage;
-    ASSERT_NE(before, MissionState::Cleared);
-    open(Kind::ResourceSell);
-    driver.wait(GameDriver::kFrameSeconds);
-    EXPECT_EQ(storage, before);
-    driver.wait(0.2);
-    EXPECT_EQ(storage, MissionState::Cleared);
+    struct Panel {
+        const char* name;
+        Kind kind;
+        Mission mission;
+        bool closedAtOnce;
+    };
+    const Panel panels[] = {
+        {"vehicles", Kind::ResourceSell, Mission::Storage, false},
+        {"drill, closed at once", Kind::DrillHead, Mission::DrillPower, true},
+        {"crew", Kind::Unit, Mission::MiningSpeed, false},
+    };
+    constexpr int kLargeItem = 12;
+    // The games follow one another on the same saves, so each clears a mission of its own.
+    for (const Panel& panel : panels) {
+        SCOPED_TRACE(panel.name);
+        startGame([](hGameControl& game) {
+            game.carInfo.item = kLargeItem;
+            for (const Kind part : kPartKinds)
+                game.getPropertyKindInfo(part)->item = kLargeItem;
+        });
+        const MissionState& state = hMissionManager::getInstance()->mission[panel.mission].state;
+        const MissionState before = state;
+        ASSERT_NE(before, MissionState::Cleared);
+        open(panel.kind);
+        driver.wait(GameDriver::kFrameSeconds);
+        EXPECT_EQ(state, before);
+        if (panel.closedAtOnce)
+            popups().closeAllPopup();
+        driver.wait(0.2);
+        EXPECT_EQ(state, MissionState::Cleared);
+    }
 }
