@@ -6,6 +6,15 @@
 #include "engine/platform/Files.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <thread>
 
 namespace {
 
@@ -31,6 +40,29 @@ std::unique_ptr<engine::Display> openWindow(const engine::Application& applicati
     return window;
 }
 
+constexpr auto kWatchInterval = std::chrono::milliseconds(1);
+
+std::uintptr_t programBreak() {
+    return static_cast<std::uintptr_t>(::syscall(SYS_brk, 0));
+}
+
+// Faults in, on this thread, the pad of each growth of the heap since `warmed`, as soon as it has grown. The growth
+// itself is left alone: whoever asked for it is writing there already.
+void warmPads(const std::stop_token& stop, std::uintptr_t warmed) {
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    for (; !stop.stop_requested(); std::this_thread::sleep_for(kWatchInterval)) {
+        const std::uintptr_t end = programBreak();
+        if (end > warmed) {
+            const std::uintptr_t from = std::max(warmed, end - SharedHeap::kWarmPadBytes) & ~(page - 1);
+            const std::uintptr_t to = (end + page - 1) & ~(page - 1);
+            // Maps the pages as if written, without writing: the heap keeps its bookkeeping at the top.
+            if (::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) != 0 && errno == EINVAL)
+                return; // a kernel without it
+        }
+        warmed = end;
+    }
+}
+
 } // namespace
 
 SharedHeap::SharedHeap() {
@@ -40,6 +72,10 @@ SharedHeap::SharedHeap() {
     constexpr int kMostLeftUnused = 64 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargestFromTheHeap);
     mallopt(M_TRIM_THRESHOLD, kMostLeftUnused);
+    mallopt(M_TOP_PAD, kWarmPadBytes);
+    // One for the process, however many programs it runs one after the other. It watches from here, not from when it
+    // starts, which may come after the first growth.
+    static const std::jthread warmer(warmPads, programBreak());
 }
 
 DesktopProgram::DesktopProgram(const Options& options, const Surroundings& surroundings)

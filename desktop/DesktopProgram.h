@@ -20,7 +20,13 @@ struct Surroundings {
 // Before any thread starts, the renderer's among them.
 // The pixels of pictures and textures come from it too, and what they free stays with the process for the next: memory
 // fresh from the system costs a fault every 4 KB, which made reading a picture of 720 x 1280 take 5 to 6 ms, not 1.
+// When it has to grow all the same, it grows by a pad beyond the need, which a thread of its own faults in at once, so
+// that the frames after find that memory ready.
 struct SharedHeap {
+    // What the heap grows by beyond what it is asked for, and has faulted in ahead: a screen-sized picture or its
+    // texture. Whatever lands in the pad is resident, touched by its owner or not: 4 MB added 10 to 15 MB to the peak.
+    static constexpr std::size_t kWarmPadBytes = 4 << 20;
+
     SharedHeap();
 };
 

@@ -12,10 +12,10 @@
 
 namespace engine {
 
-// At most this much decoded and not yet taken, the picture at hand included: room for about eight screen-sized
-// pictures, most of the large ones that one tap from the mine opens. Each megabyte of it shows in the process's peak
-// memory: with 40 MB the peak reached 250 MB.
-inline constexpr double kPicturesAheadBytes = 32e6;
+// At most this much decoded and not yet taken, the picture at hand included: room for about six screen-sized pictures,
+// or the pictures slow to decode that one tap from the mine opens. Each megabyte of it shows in the process's peak
+// memory: with 32 MB, once the desktop's heap faulted its growth in ahead, the peak reached 249 MB.
+inline constexpr double kPicturesAheadBytes = 24e6;
 
 struct PictureFile {
     std::string path;

@@ -7,7 +7,9 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -84,26 +86,54 @@ TEST_F(DesktopJavaTest, ThereIsNoGiftAndNoSignIn) {
 
 } // namespace
 
+namespace {
+
+constexpr std::size_t kPictureBytes = 720 * 1280 * 4;
+constexpr std::size_t kPage = 4096;
+
+long faultsSoFar() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The faults that writing new pixels costs.
+long faultsOfPixels(std::size_t bytes = kPictureBytes) {
+    const long before = faultsSoFar();
+    {
+        const std::unique_ptr<char[]> pixels(new char[bytes]);
+        for (std::size_t at = 0; at < bytes; at += kPage)
+            pixels[at] = 1;
+    }
+    return faultsSoFar() - before;
+}
+
+} // namespace
+
 // A picture's pixels, freed, are there for the next picture without a fault for every page, which fresh memory costs.
 TEST(SharedHeapTest, AFreedPictureIsReusedWithoutFreshMemory) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizer's own allocator keeps freed memory apart, on purpose";
 #endif
     const SharedHeap heap;
-    constexpr std::size_t kPictureBytes = 720 * 1280 * 4;
-    constexpr std::size_t kPage = 4096;
-    const auto faultsOfAPicture = [] {
-        rusage before{};
-        getrusage(RUSAGE_SELF, &before);
-        {
-            const std::unique_ptr<char[]> pixels(new char[kPictureBytes]);
-            for (std::size_t at = 0; at < kPictureBytes; at += kPage)
-                pixels[at] = 1;
-        }
-        rusage after{};
-        getrusage(RUSAGE_SELF, &after);
-        return after.ru_minflt - before.ru_minflt;
-    };
-    faultsOfAPicture();
-    EXPECT_LT(faultsOfAPicture(), static_cast<long>(kPictureBytes / kPage / 10));
+    faultsOfPixels();
+    EXPECT_LT(faultsOfPixels(), static_cast<long>(kPictureBytes / kPage / 10));
+}
+
+// Once the heap has grown, the next picture lies in room that was faulted in while nothing was asked of it.
+TEST(SharedHeapTest, ThePictureAfterTheHeapGrewFindsItsMemoryFaultedIn) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's own allocator does not grow the heap";
+#endif
+    const SharedHeap heap;
+    // Both larger than anything that the tests before freed, so that the heap grows for the first and nothing freed
+    // holds the second.
+    constexpr std::size_t kGrowth = 24 << 20;
+    constexpr std::size_t kNext = SharedHeap::kWarmPadBytes * 3 / 4;
+    const std::unique_ptr<char[]> held(new char[kGrowth]);
+    for (std::size_t at = 0; at < kGrowth; at += kPage)
+        held[at] = 1;
+    // Time enough for the warming, which takes a few milliseconds, on a loaded machine.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_LT(faultsOfPixels(kNext), static_cast<long>(kNext / kPage / 10));
 }
