@@ -55,8 +55,10 @@ void warmPads(const std::stop_token& stop, std::uintptr_t warmed) {
         if (end > warmed) {
             const std::uintptr_t from = std::max(warmed, end - SharedHeap::kWarmPadBytes) & ~(page - 1);
             const std::uintptr_t to = (end + page - 1) & ~(page - 1);
+            // The kernel gives the break as a number, and takes the range as a pointer.
+            void* const start = reinterpret_cast<void*>(from); // NOLINT(performance-no-int-to-ptr)
             // Maps the pages as if written, without writing: the heap keeps its bookkeeping at the top.
-            if (::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) != 0 && errno == EINVAL)
+            if (::madvise(start, to - from, MADV_POPULATE_WRITE) != 0 && errno == EINVAL)
                 return; // a kernel without it
         }
         warmed = end;
