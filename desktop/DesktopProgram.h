@@ -24,7 +24,7 @@ struct Surroundings {
 // that the frames after find that memory ready.
 struct SharedHeap {
     // What the heap grows by beyond what it is asked for, and has faulted in ahead: a screen-sized picture or its
-    // texture. Whatever lands in the pad is resident, touched by its owner or not: 4 MB added 10 to 15 MB to the peak.
+    // texture. Whatever lands in the pad is resident, touched by its owner or not: 4 MB added 5 to 15 MB to the peak.
     static constexpr std::size_t kWarmPadBytes = 4 << 20;
 
     SharedHeap();
