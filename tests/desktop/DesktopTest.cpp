@@ -5,6 +5,7 @@
 #include "state/MainTags.h"
 #include "tests/support/GameTest.h"
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -108,6 +109,14 @@ long faultsOfPixels(std::size_t bytes = kPictureBytes) {
     return faultsSoFar() - before;
 }
 
+bool canFaultInAhead() {
+    void* const page = mmap(nullptr, kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const bool can = page != MAP_FAILED && madvise(page, kPage, MADV_POPULATE_WRITE) == 0;
+    if (page != MAP_FAILED)
+        munmap(page, kPage);
+    return can;
+}
+
 } // namespace
 
 // A picture's pixels, freed, are there for the next picture without a fault for every page, which fresh memory costs.
@@ -125,6 +134,8 @@ TEST(SharedHeapTest, ThePictureAfterTheHeapGrewFindsItsMemoryFaultedIn) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizer's own allocator does not grow the heap";
 #endif
+    if (!canFaultInAhead())
+        GTEST_SKIP() << "this kernel cannot fault memory in without writing it";
     const SharedHeap heap;
     // Both larger than anything that the tests before freed, so that the heap grows for the first and nothing freed
     // holds the second.
