@@ -23,9 +23,10 @@ struct Surroundings {
 // When it has to grow all the same, it grows by a pad beyond the need, which a thread of its own faults in at once, so
 // that the frames after find that memory ready.
 struct SharedHeap {
-    // What the heap grows by beyond what it is asked for, and has faulted in ahead: a screen-sized picture or its
-    // texture. Whatever lands in the pad is resident, touched by its owner or not: 4 MB added 5 to 15 MB to the peak.
-    static constexpr std::size_t kWarmPadBytes = 4 << 20;
+    // What the heap grows by beyond what it is asked for, and has faulted in ahead: half a screen-sized picture.
+    // Whatever lands in the pad is resident, touched by its owner or not: 4 MB added 5 to 15 MB to the peak and took
+    // it to 250 MB in one order of play; 2 MB added 7 there.
+    static constexpr std::size_t kWarmPadBytes = 2 << 20;
 
     SharedHeap();
 };
