@@ -129,9 +129,14 @@ SdlPainter::SdlTexture SdlPainter::paintToTexture(const DrawList& list, Uint8 ba
 
 void SdlPainter::paintOver(const DrawList& list, Size targetSize, Uint8 backgroundAlpha) {
     markDrawn(list);
-    decodeNewPictures(list);
-    const std::vector<Piece> pieces = visiblePieces(list);
-    decodedNow_.clear();
+    std::vector<Piece> pieces;
+    {
+        // A picture drawn onto a texture of this list paints a list of its own, with its own new pictures.
+        DecodingSideBySide decoding(newPictures(list));
+        DecodingSideBySide* const outer = std::exchange(decodingNow_, &decoding);
+        pieces = visiblePieces(list);
+        decodingNow_ = outer;
+    }
     const Transform toPixels{.a = targetSize.width / list.canvas().width,
                              .d = -targetSize.height / list.canvas().height,
                              .ty = targetSize.height};
@@ -224,10 +229,11 @@ void SdlPainter::markDrawn(const DrawList& list) {
     }
 }
 
-// The pictures of the list that may show and have neither a texture nor pixels decoded ahead, decoded side by side.
-// Whether a new picture hides what lies behind it is known only once its pixels are, so it is taken to hide nothing:
-// only what is hidden behind pictures already uploaded is left out. One alone is left to the upload, which decodes it.
-void SdlPainter::decodeNewPictures(const DrawList& list) {
+// The pictures of the list that may show and have neither a texture nor pixels decoded ahead, to be decoded side by
+// side while the frame's texts and other uploads go on. Whether a new picture hides what lies behind it is known only
+// once its pixels are, so it is taken to hide nothing: only what is hidden behind pictures already uploaded is left
+// out.
+std::vector<PictureFile> SdlPainter::newPictures(const DrawList& list) const {
     std::vector<PictureFile> pictures;
     std::unordered_set<std::string> listed;
     Cover cover;
@@ -245,14 +251,7 @@ void SdlPainter::decodeNewPictures(const DrawList& list) {
         }
         cover.addIfCovering(*quad, isOpaque(*quad, upload), visible, canvas);
     }
-    if (pictures.size() < 2)
-        return;
-    std::vector<std::optional<DecodedPicture>> decoded = decodeSideBySide(pictures);
-    for (std::size_t index = 0; index < pictures.size(); ++index)
-        if (decoded[index]) {
-            decodedNow_.insert_or_assign(pictures[index].path, std::move(*decoded[index]));
-            ++decodedSideBySide_;
-        }
+    return pictures;
 }
 
 // A frame that uploaded nothing of its own uploads the picture wished most of those decoded ahead, into room that the
@@ -283,8 +282,11 @@ std::optional<DecodedPicture> SdlPainter::decoded(const std::string& path) {
     // Taken either way, so that the worker leaves it out from now on.
     if (std::optional<DecodedPicture> ahead = takeDecodedAhead(path))
         return ahead;
-    if (auto now = decodedNow_.extract(path))
-        return std::move(now.mapped());
+    if (decodingNow_)
+        if (std::optional<DecodedPicture> now = decodingNow_->take(path)) {
+            ++decodedSideBySide_;
+            return now;
+        }
     std::optional<Image> image = readImage(path);
     if (!image)
         return std::nullopt;

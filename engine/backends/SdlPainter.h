@@ -23,7 +23,8 @@ namespace engine {
 // - a new picture takes over the least recently drawn texture of its size that may go rather than have one made, and
 //   a page once the budget is reached (`ownTexture`, `roomOnPages`).
 // Two more decide when pictures are decoded and uploaded, so that a screen's first frame waits for little:
-// - a frame's new pictures that nobody decoded ahead are decoded side by side (`decodeNewPictures`);
+// - a frame's new pictures that nobody decoded ahead are decoded side by side, while its texts and uploads go on
+//   (`newPictures`);
 // - a frame that uploads nothing of its own uploads ahead one picture decoded ahead, into spare room (`uploadAhead`).
 class SdlPainter {
 public:
@@ -99,7 +100,7 @@ private:
     };
 
     void markDrawn(const DrawList& list);
-    void decodeNewPictures(const DrawList& list);
+    std::vector<PictureFile> newPictures(const DrawList& list) const;
     void uploadAhead();
     // The texture's upload if it has one; an entry of a dead texture at the same address is none.
     const Upload* uploadedOf(const Texture& texture) const;
@@ -136,8 +137,8 @@ private:
     std::size_t decodedSideBySide_ = 0;
     bool uploadedInFrame_ = false;
     bool uploadingAhead_ = false;
-    // Decoded for this frame by decodeNewPictures, until its uploads take them.
-    std::unordered_map<std::string, DecodedPicture> decodedNow_;
+    // The new pictures of the list being painted, decoding for its uploads.
+    DecodingSideBySide* decodingNow_ = nullptr;
 };
 
 } // namespace engine

@@ -318,28 +318,90 @@ std::optional<DecodedPicture> decodeHere(const std::string& path) {
 
 } // namespace
 
-std::vector<std::optional<DecodedPicture>> decodeSideBySide(const std::vector<PictureFile>& pictures) {
-    // The frame's own thread is one of them. Beyond four, the largest picture alone decides.
-    constexpr unsigned kMostThreads = 4;
-    std::vector<std::optional<DecodedPicture>> decoded(pictures.size());
-    // The largest first, so that no thread is left with one at the end while the others wait.
-    std::vector<std::size_t> order(pictures.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto bytes = [&](std::size_t index) { return pictures[index].size ? bytesOf(*pictures[index].size) : 0; };
-    std::ranges::stable_sort(order, std::greater{}, bytes);
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t taken = next++; taken < order.size(); taken = next++)
-            decoded[order[taken]] = decodeHere(pictures[order[taken]].path);
+struct DecodingSideBySide::Shared {
+    struct Slot {
+        PictureFile picture;
+        std::atomic<bool> claimed = false;
+        bool done = false; // under the mutex, as is the result
+        bool taken = false;
+        std::optional<DecodedPicture> result;
     };
-    const unsigned threads = std::min(
-        {kMostThreads, std::max(std::thread::hardware_concurrency(), 1U), static_cast<unsigned>(pictures.size())});
-    std::vector<std::jthread> helpers;
-    for (unsigned helper = 1; helper < threads; ++helper)
-        helpers.emplace_back(work);
-    work();
-    helpers.clear();
-    return decoded;
+
+    Shared(std::vector<PictureFile> pictures, std::function<void(const std::string&)> decodingHook)
+        : slots(pictures.size()), hook(std::move(decodingHook)) {
+        for (std::size_t index = 0; index < pictures.size(); ++index) {
+            slots[index].picture = std::move(pictures[index]);
+            indices.try_emplace(slots[index].picture.path, index);
+        }
+        order.resize(slots.size());
+        std::iota(order.begin(), order.end(), 0);
+        const auto bytes = [&](std::size_t index) {
+            const std::optional<Size>& size = slots[index].picture.size;
+            return size ? bytesOf(*size) : 0;
+        };
+        std::ranges::stable_sort(order, std::greater{}, bytes);
+    }
+
+    void decode(Slot& slot) {
+        std::optional<DecodedPicture> result = decodeHere(slot.picture.path);
+        if (hook)
+            hook(slot.picture.path);
+        {
+            const std::scoped_lock lock(mutex);
+            slot.result = std::move(result);
+            slot.done = true;
+        }
+        ready.notify_all();
+    }
+
+    void work() {
+        for (const std::size_t index : order) {
+            if (stopping)
+                return;
+            if (!slots[index].claimed.exchange(true))
+                decode(slots[index]);
+        }
+    }
+
+    std::vector<Slot> slots;
+    std::unordered_map<std::string, std::size_t> indices;
+    std::vector<std::size_t> order; // the largest first, so that no thread is left with one at the end
+    const std::function<void(const std::string&)> hook;
+    std::atomic<bool> stopping = false;
+    std::mutex mutex;
+    std::condition_variable ready;
+};
+
+DecodingSideBySide::DecodingSideBySide(std::vector<PictureFile> pictures,
+                                       std::function<void(const std::string& path)> hook)
+    : shared_(std::make_unique<Shared>(std::move(pictures), std::move(hook))) {
+    // Beyond four, the largest picture alone decides.
+    constexpr std::size_t kMostThreads = 4;
+    const std::size_t threads =
+        std::min({kMostThreads, std::size_t{std::max(std::thread::hardware_concurrency(), 1U)}, shared_->slots.size()});
+    threads_.reserve(threads);
+    for (std::size_t thread = 0; thread < threads; ++thread)
+        threads_.emplace_back([shared = shared_.get()] { shared->work(); });
+}
+
+DecodingSideBySide::~DecodingSideBySide() {
+    shared_->stopping = true;
+    threads_.clear();
+}
+
+std::optional<DecodedPicture> DecodingSideBySide::take(const std::string& path) {
+    const auto found = shared_->indices.find(path);
+    if (found == shared_->indices.end())
+        return std::nullopt;
+    Shared::Slot& slot = shared_->slots[found->second];
+    if (!slot.claimed.exchange(true))
+        shared_->decode(slot);
+    std::unique_lock lock(shared_->mutex);
+    shared_->ready.wait(lock, [&] { return slot.done; });
+    if (slot.taken)
+        return std::nullopt;
+    slot.taken = true;
+    return std::move(slot.result);
 }
 
 void decodeAhead(const std::vector<PictureFile>& pictures) {

@@ -303,5 +303,48 @@ TEST_F(PicturesAhead, TakingForgettingOrWishingAnewWhileAPictureIsDecoded) {
     }
 }
 
+// The caller goes on while the pictures decode, decodes on its own thread what nobody has started when it needs it,
+// and takes each picture once; what it never takes is waited for, not leaked.
+TEST_F(PicturesAhead, DecodingSideBySideLeavesTheCallerFreeAndDecodesWhatNobodyStartedWhereItIsNeeded) {
+    const std::string broken = directory.file("broken.webp");
+    files().write(broken, "RIFF....WEBPVP8L");
+    std::vector<PictureFile> wanted;
+    for (const std::string& name : pictures("abcdez"))
+        wanted.push_back(fileOf(files().assetPath(name)));
+    wanted.push_back({broken, Size{1, 1}});
+    const std::string small = wanted[5].path;
+
+    // Holds every picture but the small one until the test lets go, and counts the threads held.
+    std::atomic<int> held = 0;
+    std::atomic<bool> open = false;
+    std::atomic<bool> smallHere = false;
+    const std::thread::id caller = std::this_thread::get_id();
+    {
+        DecodingSideBySide decoding(wanted, [&](const std::string& path) {
+            if (path == small) {
+                smallHere.store(std::this_thread::get_id() == caller, std::memory_order_relaxed);
+                return;
+            }
+            held.fetch_add(1, std::memory_order_relaxed);
+            spinUntil(open);
+        });
+        while (held.load(std::memory_order_relaxed) == 0)
+            std::this_thread::yield();
+        // Every thread is busy with a large picture, taken first: the small one waits for whoever needs it.
+        const std::optional<DecodedPicture> first = decoding.take(small);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->image.width, 1000);
+        EXPECT_TRUE(smallHere.load(std::memory_order_relaxed)) << "decoded where it was needed";
+        EXPECT_FALSE(decoding.take(small)) << "handed over once";
+        EXPECT_FALSE(decoding.take("elsewhere.webp"));
+        open.store(true, std::memory_order_relaxed);
+        const std::optional<DecodedPicture> large = decoding.take(wanted[0].path);
+        ASSERT_TRUE(large);
+        EXPECT_TRUE(large->image.pixels == readImage(wanted[0].path)->pixels);
+        EXPECT_FALSE(decoding.take(broken));
+    }
+    EXPECT_GE(held.load(std::memory_order_relaxed), 1);
+}
+
 } // namespace
 } // namespace engine
