@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <pango/pangocairo.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -28,10 +29,15 @@ struct Metrics {
     bool breaksWord = false;
 };
 
+// The main thread's, which measures; texts are drawn on other threads too.
 std::unordered_map<std::string, Metrics> remembered;
 
+std::atomic<PangoLanguage*> currentLanguage = nullptr;
+
+// One for each thread: Pango's objects may not be shared between threads, and its default font map is each thread's
+// own. A thread keeps its context, fonts and all, as long as it runs.
 PangoContext* context() {
-    static PangoContext* const instance = [] {
+    thread_local PangoContext* const instance = [] {
         PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
@@ -40,9 +46,13 @@ PangoContext* context() {
         pango_cairo_context_set_font_options(made, options);
         cairo_font_options_destroy(options);
         pango_context_set_round_glyph_positions(made, FALSE);
-        pango_context_set_language(made, pango_language_from_string("en"));
         return made;
     }();
+    PangoLanguage* language = currentLanguage.load();
+    if (!language)
+        language = pango_language_from_string("en");
+    if (pango_context_get_language(instance) != language)
+        pango_context_set_language(instance, language);
     return instance;
 }
 
@@ -143,6 +153,11 @@ Metrics rememberedMetrics(const TextBlock& block) {
     return remembered[std::move(key)] = metricsOf(layOut(block).get());
 }
 
+Size sizeOf(const Metrics& metrics, const TextBlock& block) {
+    return {static_cast<float>(std::ceil(metrics.width * scaleOf(block))),
+            static_cast<float>(std::ceil(metrics.height * scaleOf(block)))};
+}
+
 // Cairo's words are 0xAARRGGBB; the image's bytes go red first.
 void toImageOrder(std::vector<std::uint32_t>& pixels) {
     constexpr std::uint32_t kAlphaGreen = 0xff00ff00;
@@ -155,16 +170,12 @@ void toImageOrder(std::vector<std::uint32_t>& pixels) {
 
 void setTextLanguage(const std::string& languageTag) {
     PangoLanguage* language = pango_language_from_string(languageTag.c_str());
-    if (language == pango_context_get_language(context()))
-        return;
-    pango_context_set_language(context(), language);
-    remembered.clear();
+    if (currentLanguage.exchange(language) != language)
+        remembered.clear();
 }
 
 Size measureText(const TextBlock& block) {
-    const Metrics metrics = rememberedMetrics(block);
-    return {static_cast<float>(std::ceil(metrics.width * scaleOf(block))),
-            static_cast<float>(std::ceil(metrics.height * scaleOf(block)))};
+    return sizeOf(rememberedMetrics(block), block);
 }
 
 bool breaksInsideWord(const TextBlock& block) {
@@ -186,8 +197,11 @@ std::size_t endOfLetter(const std::string& text, std::size_t position) {
     return static_cast<std::size_t>(cut - text.c_str());
 }
 
+// From its own layout rather than the main thread's measures, so that it may run on any thread.
 Image rasteriseText(const TextBlock& block) {
-    const Size size = measureText(block);
+    const Layout layout = layOut(block);
+    const Metrics metrics = metricsOf(layout.get());
+    const Size size = sizeOf(metrics, block);
     Image image{std::min(static_cast<int>(size.width) + 2 * kTextMargin, kLargestImage),
                 std::min(static_cast<int>(size.height) + 2 * kTextMargin, kLargestImage),
                 {}};
@@ -196,10 +210,9 @@ Image rasteriseText(const TextBlock& block) {
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32,
                                             image.width, image.height, image.width * 4);
     cairo_t* canvas = cairo_create(surface);
-    const Layout layout = layOut(block);
     cairo_translate(canvas, kTextMargin, kTextMargin);
     cairo_scale(canvas, scaleOf(block), scaleOf(block));
-    cairo_move_to(canvas, -metricsOf(layout.get()).left, baselineDrop(layout.get()));
+    cairo_move_to(canvas, -metrics.left, baselineDrop(layout.get()));
     cairo_set_source_rgb(canvas, 1, 1, 1);
     // From cairo's glyph cache, which cairo keeps within bounds: filling every glyph's outline took five times as long,
     // a few milliseconds for a screen of a dozen labels.

@@ -98,7 +98,9 @@ SDL_Rect wholePixels(const Rect& rect) {
 } // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, double budgetBytes)
-    : renderer_(renderer), budgetBytes_(budgetBytes), atlas_(renderer) {}
+    : renderer_(renderer), budgetBytes_(budgetBytes), atlas_(renderer) {
+    startSideBySide();
+}
 
 void SdlPainter::paint(const DrawList& list, Size targetSize) {
     paintOver(list, targetSize, SDL_ALPHA_OPAQUE);
@@ -131,11 +133,11 @@ void SdlPainter::paintOver(const DrawList& list, Size targetSize, Uint8 backgrou
     markDrawn(list);
     std::vector<Piece> pieces;
     {
-        // A picture drawn onto a texture of this list paints a list of its own, with its own new pictures.
-        DecodingSideBySide decoding(newPictures(list));
-        DecodingSideBySide* const outer = std::exchange(decodingNow_, &decoding);
+        // A picture drawn onto a texture of this list paints a list of its own, with its own new pixels.
+        NewPixels making = newPixels(list);
+        NewPixels* const outer = std::exchange(makingNow_, &making);
         pieces = visiblePieces(list);
-        decodingNow_ = outer;
+        makingNow_ = outer;
     }
     const Transform toPixels{.a = targetSize.width / list.canvas().width,
                              .d = -targetSize.height / list.canvas().height,
@@ -229,12 +231,12 @@ void SdlPainter::markDrawn(const DrawList& list) {
     }
 }
 
-// The pictures of the list that may show and have neither a texture nor pixels decoded ahead, to be decoded side by
-// side while the frame's texts and other uploads go on. Whether a new picture hides what lies behind it is known only
-// once its pixels are, so it is taken to hide nothing: only what is hidden behind pictures already uploaded is left
-// out.
-std::vector<PictureFile> SdlPainter::newPictures(const DrawList& list) const {
-    std::vector<PictureFile> pictures;
+// The pictures and texts of the list that may show and have no texture yet, nor pixels decoded ahead, set to be made
+// side by side while the frame's uploads go on. Whether a new picture hides what lies behind it is known only once its
+// pixels are, so it is taken to hide nothing: only what is hidden behind what is uploaded already is left out.
+SdlPainter::NewPixels SdlPainter::newPixels(const DrawList& list) const {
+    std::vector<PixelsWanted> wanted;
+    std::unordered_map<const Texture*, std::size_t> at;
     std::unordered_set<std::string> listed;
     Cover cover;
     const Rect canvas{0, 0, list.canvas().width, list.canvas().height};
@@ -244,14 +246,27 @@ std::vector<PictureFile> SdlPainter::newPictures(const DrawList& list) const {
             continue;
         const Upload* upload = quad->texture ? uploadedOf(*quad->texture) : nullptr;
         if (quad->texture && !upload) {
-            const auto* file = std::get_if<Texture::File>(&quad->texture->source());
-            if (file && !isDecodedAhead(file->path) && listed.insert(file->path).second)
-                pictures.push_back({file->path, quad->texture->size()});
+            const Texture& texture = *quad->texture;
+            if (const auto* file = std::get_if<Texture::File>(&texture.source())) {
+                if (!isDecodedAhead(file->path) && listed.insert(file->path).second &&
+                    at.try_emplace(&texture, wanted.size()).second)
+                    wanted.emplace_back(PictureFile{file->path, texture.size()});
+            } else if (const auto* text = std::get_if<TextBlock>(&texture.source())) {
+                if (at.try_emplace(&texture, wanted.size()).second)
+                    wanted.emplace_back(*text);
+            }
             continue;
         }
         cover.addIfCovering(*quad, isOpaque(*quad, upload), visible, canvas);
     }
-    return pictures;
+    return {SideBySide(std::move(wanted)), std::move(at)};
+}
+
+std::optional<DecodedPicture> SdlPainter::madeNow(const Texture& texture) {
+    if (!makingNow_)
+        return std::nullopt;
+    const auto found = makingNow_->at.find(&texture);
+    return found != makingNow_->at.end() ? makingNow_->making.take(found->second) : std::nullopt;
 }
 
 // A frame that uploaded nothing of its own uploads the picture wished most of those decoded ahead, into room that the
@@ -278,15 +293,15 @@ bool SdlPainter::isOpaque(const Quad& quad, const Upload* upload) {
 
 // A picture that the worker has decoded ahead, or that this frame decoded with others, spares the upload its decoding
 // and the look at its pixels.
-std::optional<DecodedPicture> SdlPainter::decoded(const std::string& path) {
+std::optional<DecodedPicture> SdlPainter::decoded(const Texture& texture) {
+    const std::string& path = std::get<Texture::File>(texture.source()).path;
     // Taken either way, so that the worker leaves it out from now on.
     if (std::optional<DecodedPicture> ahead = takeDecodedAhead(path))
         return ahead;
-    if (decodingNow_)
-        if (std::optional<DecodedPicture> now = decodingNow_->take(path)) {
-            ++decodedSideBySide_;
-            return now;
-        }
+    if (std::optional<DecodedPicture> now = madeNow(texture)) {
+        ++decodedSideBySide_;
+        return now;
+    }
     std::optional<Image> image = readImage(path);
     if (!image)
         return std::nullopt;
@@ -314,9 +329,13 @@ const SdlPainter::Upload& SdlPainter::uploadOf(Texture& texture) {
                 upload.heldSize = texture.size();
             }
         } else if (const auto* text = std::get_if<TextBlock>(&texture.source())) {
-            const Image image = rasteriseText(*text);
-            uploadImage(image, coverageOf(image), upload, Sharing::OwnTexture);
-        } else if (const auto picture = decoded(std::get<Texture::File>(texture.source()).path)) {
+            if (const std::optional<DecodedPicture> made = madeNow(texture)) {
+                uploadImage(made->image, made->coverage, upload, Sharing::OwnTexture);
+            } else {
+                const Image image = rasteriseText(*text);
+                uploadImage(image, coverageOf(image), upload, Sharing::OwnTexture);
+            }
+        } else if (const auto picture = decoded(texture)) {
             const Sharing sharing = texture.isKeptUploaded() ? Sharing::OwnTexture : Sharing::MayShare;
             uploadImage(picture->image, picture->coverage, upload, sharing);
         } else {

@@ -6,6 +6,7 @@
 #include "engine/backends/SdlAtlas.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/PicturesAhead.h"
+#include "engine/graphics/SideBySide.h"
 #include "engine/graphics/Texture.h"
 
 #include <SDL.h>
@@ -23,8 +24,8 @@ namespace engine {
 // - a new picture takes over the least recently drawn texture of its size that may go rather than have one made, and
 //   a page once the budget is reached (`ownTexture`, `roomOnPages`).
 // Two more decide when pictures are decoded and uploaded, so that a screen's first frame waits for little:
-// - a frame's new pictures that nobody decoded ahead are decoded side by side, while its texts and uploads go on
-//   (`newPictures`);
+// - a frame's new pictures that nobody decoded ahead, and its new texts, are made side by side on threads of their
+//   own while its uploads go on (`newPixels`);
 // - a frame that uploads nothing of its own uploads ahead one picture decoded ahead, into spare room (`uploadAhead`).
 class SdlPainter {
 public:
@@ -100,13 +101,20 @@ private:
     };
 
     void markDrawn(const DrawList& list);
-    std::vector<PictureFile> newPictures(const DrawList& list) const;
+    // What is being made side by side for a list, and where each texture's pixels stand in it.
+    struct NewPixels {
+        SideBySide making;
+        std::unordered_map<const Texture*, std::size_t> at;
+    };
+    NewPixels newPixels(const DrawList& list) const;
+    // The pixels made side by side for the texture in the list being painted, if they were; taken once.
+    std::optional<DecodedPicture> madeNow(const Texture& texture);
     void uploadAhead();
     // The texture's upload if it has one; an entry of a dead texture at the same address is none.
     const Upload* uploadedOf(const Texture& texture) const;
     // Whether the quad hides what lies behind it; a quad without a texture has no upload.
     static bool isOpaque(const Quad& quad, const Upload* upload);
-    std::optional<DecodedPicture> decoded(const std::string& path);
+    std::optional<DecodedPicture> decoded(const Texture& texture);
     std::vector<Piece> visiblePieces(const DrawList& list);
     const Upload& uploadOf(Texture& texture);
     // Texts change often and would leave pages full of holes, so they keep textures of their own; so do kept pictures,
@@ -137,8 +145,8 @@ private:
     std::size_t decodedSideBySide_ = 0;
     bool uploadedInFrame_ = false;
     bool uploadingAhead_ = false;
-    // The new pictures of the list being painted, decoding for its uploads.
-    DecodingSideBySide* decodingNow_ = nullptr;
+    // For the list being painted, for its uploads to take.
+    NewPixels* makingNow_ = nullptr;
 };
 
 } // namespace engine

@@ -7,11 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <limits>
 #include <mutex>
-#include <numeric>
 #include <thread>
 #include <unordered_map>
 
@@ -308,101 +306,7 @@ Worker& worker() {
     return instance;
 }
 
-std::optional<DecodedPicture> decodeHere(const std::string& path) {
-    std::optional<Image> image = readWebpImage(path);
-    if (!image)
-        return std::nullopt;
-    const Coverage coverage = coverageOf(*image);
-    return DecodedPicture{std::move(*image), coverage};
-}
-
 } // namespace
-
-struct DecodingSideBySide::Shared {
-    struct Slot {
-        PictureFile picture;
-        std::atomic<bool> claimed = false;
-        bool done = false; // under the mutex, as is the result
-        bool taken = false;
-        std::optional<DecodedPicture> result;
-    };
-
-    Shared(std::vector<PictureFile> pictures, std::function<void(const std::string&)> decodingHook)
-        : slots(pictures.size()), hook(std::move(decodingHook)) {
-        for (std::size_t index = 0; index < pictures.size(); ++index) {
-            slots[index].picture = std::move(pictures[index]);
-            indices.try_emplace(slots[index].picture.path, index);
-        }
-        order.resize(slots.size());
-        std::iota(order.begin(), order.end(), 0);
-        const auto bytes = [&](std::size_t index) {
-            const std::optional<Size>& size = slots[index].picture.size;
-            return size ? bytesOf(*size) : 0;
-        };
-        std::ranges::stable_sort(order, std::greater{}, bytes);
-    }
-
-    void decode(Slot& slot) {
-        std::optional<DecodedPicture> result = decodeHere(slot.picture.path);
-        if (hook)
-            hook(slot.picture.path);
-        {
-            const std::scoped_lock lock(mutex);
-            slot.result = std::move(result);
-            slot.done = true;
-        }
-        ready.notify_all();
-    }
-
-    void work() {
-        for (const std::size_t index : order) {
-            if (stopping)
-                return;
-            if (!slots[index].claimed.exchange(true))
-                decode(slots[index]);
-        }
-    }
-
-    std::vector<Slot> slots;
-    std::unordered_map<std::string, std::size_t> indices;
-    std::vector<std::size_t> order; // the largest first, so that no thread is left with one at the end
-    const std::function<void(const std::string&)> hook;
-    std::atomic<bool> stopping = false;
-    std::mutex mutex;
-    std::condition_variable ready;
-};
-
-DecodingSideBySide::DecodingSideBySide(std::vector<PictureFile> pictures,
-                                       std::function<void(const std::string& path)> hook)
-    : shared_(std::make_unique<Shared>(std::move(pictures), std::move(hook))) {
-    // Beyond four, the largest picture alone decides.
-    constexpr std::size_t kMostThreads = 4;
-    const std::size_t threads =
-        std::min({kMostThreads, std::size_t{std::max(std::thread::hardware_concurrency(), 1U)}, shared_->slots.size()});
-    threads_.reserve(threads);
-    for (std::size_t thread = 0; thread < threads; ++thread)
-        threads_.emplace_back([shared = shared_.get()] { shared->work(); });
-}
-
-DecodingSideBySide::~DecodingSideBySide() {
-    shared_->stopping = true;
-    threads_.clear();
-}
-
-std::optional<DecodedPicture> DecodingSideBySide::take(const std::string& path) {
-    const auto found = shared_->indices.find(path);
-    if (found == shared_->indices.end())
-        return std::nullopt;
-    Shared::Slot& slot = shared_->slots[found->second];
-    if (!slot.claimed.exchange(true))
-        shared_->decode(slot);
-    std::unique_lock lock(shared_->mutex);
-    shared_->ready.wait(lock, [&] { return slot.done; });
-    if (slot.taken)
-        return std::nullopt;
-    slot.taken = true;
-    return std::move(slot.result);
-}
 
 void decodeAhead(const std::vector<PictureFile>& pictures) {
     worker().wish(pictures);

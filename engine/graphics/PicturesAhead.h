@@ -6,10 +6,8 @@
 #include "engine/graphics/Image.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -51,31 +49,6 @@ std::optional<std::string> mostWishedDecodedAhead();
 
 // Whether the picture at that path is decoded and held; unlike taking it, changes nothing.
 bool isDecodedAhead(const std::string& path);
-
-// Decodes the pictures at those paths on threads of its own, the largest first, while the caller goes on with what
-// only it can do: for what a frame needs now and nobody decoded ahead, so that the frame's texts and uploads go on
-// while its largest picture decodes, rather than after all of them. WebP pictures only, as on the worker: the library
-// that reads the others shares state between threads.
-class DecodingSideBySide {
-public:
-    // The hook, for tests, is called on the thread that decoded each picture, before the picture is handed over.
-    explicit DecodingSideBySide(std::vector<PictureFile> pictures,
-                                std::function<void(const std::string& path)> hook = {});
-    DecodingSideBySide(const DecodingSideBySide&) = delete;
-    DecodingSideBySide& operator=(const DecodingSideBySide&) = delete;
-    // Starts nothing more, and waits for what is under way.
-    ~DecodingSideBySide();
-
-    // Hands over, once, the pixels of the picture at that path if it is one of them: waits for them if they are being
-    // decoded, and decodes them here if nobody has started yet. Nothing for another path, or one that cannot be
-    // decoded.
-    std::optional<DecodedPicture> take(const std::string& path);
-
-private:
-    struct Shared;
-    std::unique_ptr<Shared> shared_;
-    std::vector<std::jthread> threads_;
-};
 
 // For tests that act while a decode is under way: called on the worker, with nothing locked, after each picture is
 // decoded and before it is kept. An empty hook removes it.

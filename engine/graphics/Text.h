@@ -31,7 +31,7 @@ std::size_t endOfLetter(const std::string& text, std::size_t position);
 
 // Accents and overhangs reach outside the measured size, so the image has this many pixels around it.
 inline constexpr int kTextMargin = 6;
-// White text, to be tinted when it is drawn.
+// White text, to be tinted when it is drawn. Unlike the rest, on any thread.
 Image rasteriseText(const TextBlock& block);
 
 } // namespace engine

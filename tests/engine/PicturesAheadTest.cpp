@@ -1,4 +1,6 @@
 #include "engine/graphics/PicturesAhead.h"
+#include "engine/graphics/SideBySide.h"
+#include "engine/graphics/Text.h"
 #include "tests/engine/Stage.h"
 
 #include <webp/encode.h>
@@ -303,26 +305,33 @@ TEST_F(PicturesAhead, TakingForgettingOrWishingAnewWhileAPictureIsDecoded) {
     }
 }
 
-// The caller goes on while the pictures decode, decodes on its own thread what nobody has started when it needs it,
-// and takes each picture once; what it never takes is waited for, not leaked.
-TEST_F(PicturesAhead, DecodingSideBySideLeavesTheCallerFreeAndDecodesWhatNobodyStartedWhereItIsNeeded) {
+// The caller goes on while the pixels are made, makes on its own thread what nobody has started when it needs it, and
+// takes each once; what it never takes is waited for, not left running. A text drawn on another thread is the text
+// drawn here.
+TEST_F(PicturesAhead, SideBySideLeavesTheCallerFreeAndMakesWhatNobodyStartedWhereItIsNeeded) {
     const std::string broken = directory.file("broken.webp");
     files().write(broken, "RIFF....WEBPVP8L");
-    std::vector<PictureFile> wanted;
+    const TextBlock text{.text = "Gravensole 42", .fontSize = 30};
+    std::vector<PixelsWanted> wanted;
     for (const std::string& name : pictures("abcdez"))
-        wanted.push_back(fileOf(files().assetPath(name)));
-    wanted.push_back({broken, Size{1, 1}});
-    const std::string small = wanted[5].path;
+        wanted.emplace_back(fileOf(files().assetPath(name)));
+    wanted.emplace_back(PictureFile{broken, Size{1, 1}});
+    wanted.emplace_back(text);
+    constexpr std::size_t kSmall = 5;
+    constexpr std::size_t kBroken = 6;
+    constexpr std::size_t kText = 7;
+    const Image drawnHere = rasteriseText(text);
 
-    // Holds every picture but the small one until the test lets go, and counts the threads held.
+    // Holds every large picture until the test lets go, and counts the threads held.
     std::atomic<int> held = 0;
     std::atomic<bool> open = false;
-    std::atomic<bool> smallHere = false;
+    std::atomic<int> madeHere = 0;
     const std::thread::id caller = std::this_thread::get_id();
     {
-        DecodingSideBySide decoding(wanted, [&](const std::string& path) {
-            if (path == small) {
-                smallHere.store(std::this_thread::get_id() == caller, std::memory_order_relaxed);
+        SideBySide making(wanted, [&](std::size_t index) {
+            if (index == kSmall || index == kText) {
+                if (std::this_thread::get_id() == caller)
+                    madeHere.fetch_add(1, std::memory_order_relaxed);
                 return;
             }
             held.fetch_add(1, std::memory_order_relaxed);
@@ -330,20 +339,32 @@ TEST_F(PicturesAhead, DecodingSideBySideLeavesTheCallerFreeAndDecodesWhatNobodyS
         });
         while (held.load(std::memory_order_relaxed) == 0)
             std::this_thread::yield();
-        // Every thread is busy with a large picture, taken first: the small one waits for whoever needs it.
-        const std::optional<DecodedPicture> first = decoding.take(small);
-        ASSERT_TRUE(first);
-        EXPECT_EQ(first->image.width, 1000);
-        EXPECT_TRUE(smallHere.load(std::memory_order_relaxed)) << "decoded where it was needed";
-        EXPECT_FALSE(decoding.take(small)) << "handed over once";
-        EXPECT_FALSE(decoding.take("elsewhere.webp"));
+        // Every thread is busy with a large picture, taken first: the small one and the text wait for whoever needs
+        // them.
+        const std::optional<DecodedPicture> small = making.take(kSmall);
+        ASSERT_TRUE(small);
+        EXPECT_EQ(small->image.width, 1000);
+        const std::optional<DecodedPicture> drawn = making.take(kText);
+        ASSERT_TRUE(drawn);
+        EXPECT_TRUE(drawn->image.pixels == drawnHere.pixels);
+        EXPECT_EQ(madeHere.load(std::memory_order_relaxed), 2) << "made where they were needed";
+        EXPECT_FALSE(making.take(kSmall)) << "handed over once";
+        EXPECT_FALSE(making.take(wanted.size()));
         open.store(true, std::memory_order_relaxed);
-        const std::optional<DecodedPicture> large = decoding.take(wanted[0].path);
+        const std::optional<DecodedPicture> large = making.take(0);
         ASSERT_TRUE(large);
-        EXPECT_TRUE(large->image.pixels == readImage(wanted[0].path)->pixels);
-        EXPECT_FALSE(decoding.take(broken));
+        EXPECT_TRUE(large->image.pixels == readImage(std::get<PictureFile>(wanted[0]).path)->pixels);
+        EXPECT_FALSE(making.take(kBroken));
     }
     EXPECT_GE(held.load(std::memory_order_relaxed), 1);
+
+    std::atomic<bool> madeElsewhere = false;
+    SideBySide alone({text}, [&](std::size_t) { madeElsewhere.store(true, std::memory_order_relaxed); });
+    ASSERT_TRUE(spinUntil(madeElsewhere));
+    const std::optional<DecodedPicture> drawnElsewhere = alone.take(0);
+    ASSERT_TRUE(drawnElsewhere);
+    EXPECT_EQ(drawnElsewhere->image.width, drawnHere.width);
+    EXPECT_TRUE(drawnElsewhere->image.pixels == drawnHere.pixels);
 }
 
 } // namespace
