@@ -72,7 +72,7 @@ std::optional<DecodedPicture> pixelsOf(const PixelsWanted& wanted) {
     return DecodedPicture{std::move(*image), coverage};
 }
 
-double bytesOf(const PixelsWanted& wanted) {
+double areaOf(const PixelsWanted& wanted) {
     const auto* picture = std::get_if<PictureFile>(&wanted);
     return picture && picture->size ? picture->size->width * picture->size->height : 0;
 }
@@ -93,8 +93,7 @@ struct SideBySide::Shared {
         for (std::size_t index = 0; index < all.size(); ++index)
             slots[index].wanted = std::move(all[index]);
         std::iota(order.begin(), order.end(), 0);
-        std::ranges::stable_sort(order, std::greater{},
-                                 [&](std::size_t index) { return bytesOf(slots[index].wanted); });
+        std::ranges::stable_sort(order, std::greater{}, [&](std::size_t index) { return areaOf(slots[index].wanted); });
     }
 
     void make(std::size_t index) {
