@@ -23,7 +23,7 @@ namespace engine {
 //   the frame goes or is overwritten (`markDrawn`, `mayLetGo`);
 // - a new picture takes over the least recently drawn texture of its size that may go rather than have one made, and
 //   a page once the budget is reached (`ownTexture`, `roomOnPages`).
-// Two more decide when pictures are decoded and uploaded, so that a screen's first frame waits for little:
+// Two more decide when pixels are made and uploaded, so that a screen's first frame waits for little:
 // - a frame's new pictures that nobody decoded ahead, and its new texts, are made side by side on threads of their
 //   own while its uploads go on (`newPixels`);
 // - a frame that uploads nothing of its own uploads ahead one picture decoded ahead, into spare room (`uploadAhead`).
