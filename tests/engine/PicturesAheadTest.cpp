@@ -357,14 +357,26 @@ TEST_F(PicturesAhead, SideBySideLeavesTheCallerFreeAndMakesWhatNobodyStartedWher
         EXPECT_FALSE(making.take(kBroken));
     }
     EXPECT_GE(held.load(std::memory_order_relaxed), 1);
+}
 
-    std::atomic<bool> madeElsewhere = false;
-    SideBySide alone({text}, [&](std::size_t) { madeElsewhere.store(true, std::memory_order_relaxed); });
-    ASSERT_TRUE(spinUntil(madeElsewhere));
-    const std::optional<DecodedPicture> drawnElsewhere = alone.take(0);
-    ASSERT_TRUE(drawnElsewhere);
-    EXPECT_EQ(drawnElsewhere->image.width, drawnHere.width);
-    EXPECT_TRUE(drawnElsewhere->image.pixels == drawnHere.pixels);
+// A text drawn on another thread is, pixel for pixel, the text drawn here, in the language set last: the same Han
+// characters take other forms in Japanese and in Chinese.
+TEST_F(PicturesAhead, SideBySideDrawsTextsInTheLanguageSetLast) {
+    const TextBlock text{.text = "直骨 Gravensole 42", .fontSize = 30};
+    std::map<std::string, std::vector<std::uint32_t>> drawn;
+    for (const char* language : {"ja", "zh-CN", "ja", "en"}) {
+        setTextLanguage(language);
+        const Image drawnHere = rasteriseText(text);
+        std::atomic<bool> madeElsewhere = false;
+        SideBySide alone({text}, [&](std::size_t) { madeElsewhere.store(true, std::memory_order_relaxed); });
+        ASSERT_TRUE(spinUntil(madeElsewhere)) << language;
+        const std::optional<DecodedPicture> drawnElsewhere = alone.take(0);
+        ASSERT_TRUE(drawnElsewhere) << language;
+        EXPECT_EQ(drawnElsewhere->image.width, drawnHere.width) << language;
+        EXPECT_TRUE(drawnElsewhere->image.pixels == drawnHere.pixels) << language;
+        drawn[language] = drawnHere.pixels;
+    }
+    EXPECT_NE(drawn["ja"], drawn["zh-CN"]) << "the languages draw alike, so this shows nothing";
 }
 
 } // namespace
